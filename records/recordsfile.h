@@ -20,7 +20,8 @@ struct StoredRecords
 };
 
 // Reads the store at `path`. Only a regular file, or a link to one, is read; anything else
-// (a FIFO, a folder, a device) reads as an absent store.
+// (a FIFO, a folder, a device) reads as an absent store. Shares of runs that left them beside
+// the store (see saveRun) are counted in, as the next save will put them there.
 StoredRecords readRecords(const QString &path);
 
 // A row one run's win added to the top ten.
@@ -50,9 +51,21 @@ struct MergedRecords
 };
 MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run);
 
-// Saves this run's share at shutdown. Under a lock beside the store it reads the store again,
-// merges, writes the result to a file beside it, reads that back, and only then puts it in the
-// store's place; so a second run's records are kept, and a failed write (a full disk) leaves
-// the old store exactly as it was. Only a regular file, or nothing, is ever replaced.
-// Returns whether the store now holds the merged records.
-bool saveRun(const QString &path, const RunRecords &run);
+enum class SaveOutcome {
+    Saved,   // the store holds this run's share, and every share that was waiting beside it
+    Waiting, // another run kept the lock too long: the share waits beside the store
+    Failed,  // nothing changed; a line on standard error says why
+};
+
+// Saves this run's share at shutdown. Under the store's lock it reads the store again, merges
+// in the shares waiting beside it and this run's, writes the result to a file beside it, reads
+// that back, and only then puts it in the store's place; so every run's records are kept, and a
+// failed write (a full disk) leaves the old store exactly as it was. Only a regular file, or
+// nothing, is ever replaced.
+//
+// The lock is waited for in short steps, for 0.7 s at most; a lock that no run can be
+// holding (a folder, or a file not in QLockFile's form) is cleared at once. A run that cannot
+// have the lock in time leaves its share in a file of its own beside the store, and the next
+// run that saves merges it. A journal written before the new store takes its place names the
+// shares it holds, so a run that dies before removing them cannot get them counted twice.
+SaveOutcome saveRun(const QString &path, const RunRecords &run);
