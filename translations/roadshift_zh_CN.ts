@@ -1,0 +1,1061 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Roadshift</source>
+        <extracomment>the about box&apos;s title; keep the game&apos;s name Roadshift as it is</extracomment>
+        <translation>关于 Roadshift</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>the about box&apos;s first tab, which shows the game&apos;s picture</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>the about box&apos;s second tab, with the numbers of games played, won and lost</extracomment>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>This game (accumulative)</source>
+        <extracomment>a heading in the statistics: the numbers below count every game since the first start</extracomment>
+        <translation>累计</translation>
+    </message>
+    <message>
+        <source>Number of times you opened this game </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>打开本游戏的次数 </translation>
+    </message>
+    <message>
+        <source>Total number of games played until now </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>至今玩过的局数 </translation>
+    </message>
+    <message>
+        <source>Total number of blocks the car pass through </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number: how many road tiles the car has driven over; keep the closing space</extracomment>
+        <translation>小车驶过的方块总数 </translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <extracomment>a heading in the statistics: the numbers below count the games since the game was started</extracomment>
+        <translation>本次运行</translation>
+    </message>
+    <message>
+        <source>Number of games won </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>赢的局数 </translation>
+    </message>
+    <message>
+        <source>Number of games lost </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>输的局数 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>the button that closes the about box</extracomment>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Speech brief</source>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
+        <translation>朗读：简要</translation>
+    </message>
+    <message>
+        <source>Speech silent</source>
+        <extracomment>the game&apos;s own announcements are off; the screen reader still reads the places</extracomment>
+        <translation>朗读：静音</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>朗读：完整</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>. </source>
+        <extracomment>between sentences the game says at the same moment (&quot;The car is off. You lost: ...&quot;)</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 says what was wrong with the command line</extracomment>
+        <translation>%1：%2 试试“%1 --help”。
+</translation>
+    </message>
+    <message>
+        <source>roadshift: the answer could not be written: %1</source>
+        <extracomment>on standard error when --help or --version could not print; %1 is the system&apos;s reason</extracomment>
+        <translation>roadshift：无法写出回答：%1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option given without the value it needs, e.g. -platform</extracomment>
+        <translation>“%1”后面缺少值。</translation>
+    </message>
+    <message>
+        <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
+into one of the exits.</source>
+        <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
+        <translation>Roadshift，一款益智游戏：滑动、旋转道路方块，引导自己行驶的小车
+开进其中一个终点。</translation>
+    </message>
+    <message>
+        <source>Show this help and leave.</source>
+        <extracomment>what --help does, in the list of options</extracomment>
+        <translation>显示本帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and leave.</source>
+        <extracomment>what --version does, in the list of options</extracomment>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word on the command line that is no option</extracomment>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[options]&quot; stands for the options listed below</extracomment>
+        <translation>用法：%1 [选项]
+</translation>
+    </message>
+    <message>
+        <source>Without options the game starts. The options every Qt program takes,
+such as -platform, -style and -reverse, are passed on to Qt.
+</source>
+        <translation>不带选项时直接开始游戏。每个 Qt 程序都接受的选项，
+如 -platform、-style 和 -reverse，会交给 Qt 处理。
+</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English
+</source>
+        <translation>roadshift：没有已安装的字体能显示%1（fonts-noto-cjk 中有）；将以英语进行游戏
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>the title of the box with the rules of the game</extracomment>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <extracomment>a heading in the rules: what the game is about</extracomment>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
+        <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
+        <translation>倒计时归零时，你的小车就会出发。你要为它铺好一条能走的路。小车每驶过一块道路方块，你就得到 10&#xa0;分。</translation>
+    </message>
+    <message>
+        <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
+        <extracomment>in the rules, beside a picture of an exit</extracomment>
+        <translation>只要成功把小车引到“终点”，你就赢了。</translation>
+    </message>
+    <message>
+        <source>How to play?</source>
+        <extracomment>a heading in the rules, over the mouse buttons&apos; use</extracomment>
+        <translation>怎么玩？</translation>
+    </message>
+    <message>
+        <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
+        <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
+        <translation>用鼠标左键把道路移到空格里。</translation>
+    </message>
+    <message>
+        <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
+        <extracomment>in the rules: a right click on a tile turns it a quarter turn</extracomment>
+        <translation>用鼠标右键把道路顺时针旋转。</translation>
+    </message>
+    <message>
+        <source>Get the idea?</source>
+        <extracomment>the last heading in the rules: have you understood?</extracomment>
+        <translation>明白了吗？</translation>
+    </message>
+    <message>
+        <source>I know you&apos;re a smart fellow! Enjoy! ^_^</source>
+        <extracomment>the rules&apos; friendly last words with a smiling face ^_^; translate in spirit</extracomment>
+        <translation>我就知道你很聪明！玩得开心！&#xa0;^_^</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off and on.</source>
+        <extracomment>follows the keys paragraph; the speaker button left of the board does the same</extracomment>
+        <translation>M 键开关音效。</translation>
+    </message>
+    <message>
+        <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
+        <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>%1 把方块转回去。B 跳到道路中断的位置；再按 X 跳到下一个终点。</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation>W 还会说出挡住道路的东西，以及一步能打通道路的走法。道路方块按开口的方向命名，顺序为上、右、下、左。</translation>
+    </message>
+    <message>
+        <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
+        <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
+        <translation>按键：方向键在棋盘上移动并朗读每一格。%1 滑动方块，或让帐篷跳走。R 旋转方块。W 说出道路通向哪里。C 说出小车在哪里。%2 加方向键朗读整行或整列。%3 跳到小车，E 跳到空格，X 跳到最近的终点。G 让小车立刻出发。P 暂停。N 或 F2 开始新游戏。%4 收起横幅。V 把朗读设为完整、简要或静音。%5 在棋盘和按钮之间切换。F1 打开本帮助；%6 退出。</translation>
+    </message>
+    <message>
+        <source>OK! Got it!</source>
+        <extracomment>the button that closes the rules: I have understood</extracomment>
+        <translation>好的！明白了！</translation>
+    </message>
+</context>
+<context>
+    <name>Lettering</name>
+    <message>
+        <source>THE END!</source>
+        <extracomment>lettered in capitals on every exit tile (a square of 60 px), on one or two lines split at the first space; keep it as short as the English</extracomment>
+        <translation>终点!</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>lettered on the small sign beside the board where the car starts; one short word</extracomment>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>CLICK TO PLAY!</source>
+        <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
+        <translation>点击开始！</translation>
+    </message>
+    <message>
+        <source>SORRY! YOU LOST!</source>
+        <extracomment>lettered in big capitals on the banner when the car has left the road</extracomment>
+        <translation>哎呀！你输了！</translation>
+    </message>
+    <message>
+        <source>CONGRATS! YOU WON!</source>
+        <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
+        <translation>恭喜！你赢了！</translation>
+    </message>
+    <message>
+        <source>GOOD LUCK!</source>
+        <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
+        <translation>祝你好运！</translation>
+    </message>
+    <message>
+        <source>...YOU NEED LOTS OF &apos;EM</source>
+        <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
+        <translation>……你需要很多运气</translation>
+    </message>
+    <message>
+        <source>Left-Click on the tile to move it from point A to point B</source>
+        <extracomment>caption under the rules&apos; first picture: a tile slides into the empty place next to it, from A to B; three short lines at most</extracomment>
+        <translation>左键点击方块，把它从 A 点移到 B 点</translation>
+    </message>
+    <message>
+        <source>Right-click on the tile to rotate it clockwise</source>
+        <extracomment>caption under the rules&apos; second picture; three short lines at most</extracomment>
+        <translation>右键点击方块，把它顺时针旋转</translation>
+    </message>
+    <message>
+        <source>Guide the moving car from START until THE END!</source>
+        <extracomment>caption under the rules&apos; third picture; START and THE END! name the sign and the exit tiles, write them as lettered there; three short lines at most</extracomment>
+        <translation>引导小车从起点开到终点！</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>press P to play on</source>
+        <extracomment>the smaller line under &quot;PAUSED&quot;; P is the key, keep it as P</extracomment>
+        <translation>按 P 继续</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>board</source>
+        <extracomment>the name a screen reader gives the board of tiles, which the arrow keys move over</extracomment>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>the name a screen reader gives the cover over the board while the game is paused</extracomment>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Roadshift v%1</source>
+        <extracomment>the window&apos;s title: keep the game&apos;s name Roadshift as it is; %1 is the version, e.g. 1.00</extracomment>
+        <translation>Roadshift v%1</translation>
+    </message>
+    <message>
+        <source>START!</source>
+        <extracomment>the red word to click under the board that starts a game; very short (about 7 letters)</extracomment>
+        <translation>开始！</translation>
+    </message>
+    <message>
+        <source>About Game</source>
+        <extracomment>a button that opens the about box with the statistics</extracomment>
+        <translation>关于游戏</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <extracomment>a button that opens the rules of the game</extracomment>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <extracomment>a button that closes the game</extracomment>
+        <translation>退出游戏</translation>
+    </message>
+    <message>
+        <source>Number of exitpoint</source>
+        <extracomment>the heading over the number of exits on the board, 1 to 4</extracomment>
+        <translation>终点数量</translation>
+    </message>
+    <message>
+        <source>More exit points means more chance of winning the game!</source>
+        <extracomment>the tooltip of the heading over the number of exits</extracomment>
+        <translation>终点越多，赢的机会越大！</translation>
+    </message>
+    <message>
+        <source>difficult</source>
+        <extracomment>a placeholder under the number of exits, replaced by a difficulty name at once
+----------
+a placeholder under the countdown, replaced by a joke at once</extracomment>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Car move after...</source>
+        <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
+        <translation>小车出发倒计时…</translation>
+    </message>
+    <message>
+        <source>Enuff time for you to think ahead and built the path?</source>
+        <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
+        <translation>够你先想好再把路铺好吗？</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>short for seconds, beside the countdown&apos;s number; at most 3 letters</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Your name here</source>
+        <extracomment>the heading over the box where the player types a name for the top-ten table</extracomment>
+        <translation>在这里输入名字</translation>
+    </message>
+    <message>
+        <source>This name may get into the TOP TEN!</source>
+        <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
+        <translation>这个名字可能登上前十名！</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <extracomment>the name box&apos;s first text, which enters the top-ten table if the player does not change it; at most 14 characters</extracomment>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translation>前十</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>the sound switch&apos;s name for a screen reader and its tooltip</extracomment>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Sound is on: click or press M to silence it</source>
+        <translation>声音已开：点击或按 M 静音</translation>
+    </message>
+    <message>
+        <source>Sound is off: click or press M to hear it</source>
+        <translation>声音已关：点击或按 M 打开</translation>
+    </message>
+    <message>
+        <source>fewer exits</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the number of exits</extracomment>
+        <translation>减少终点</translation>
+    </message>
+    <message>
+        <source>more exits</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the number of exits</extracomment>
+        <translation>增加终点</translation>
+    </message>
+    <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>缩短倒计时</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>延长倒计时</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <extracomment>the name a screen reader gives the little car on the board</extracomment>
+        <translation>小车</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>; </source>
+        <extracomment>between two places of a row or column read at once</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1 %2, car</source>
+        <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
+        <translation>%1 %2，小车</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>straight across</source>
+        <extracomment>a straight road from the left side to the right side</extracomment>
+        <translation>直路 横</translation>
+    </message>
+    <message>
+        <source>straight up down</source>
+        <extracomment>a straight road from the top side to the bottom side</extracomment>
+        <translation>直路 竖</translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <extracomment>two straight roads across each other; the car goes straight on</extracomment>
+        <translation>十字路口</translation>
+    </message>
+    <message>
+        <source>curve right down</source>
+        <extracomment>a curve is named by the two sides it opens, always in the order up, right, down, left</extracomment>
+        <translation>弯道 右 下</translation>
+    </message>
+    <message>
+        <source>curve down left</source>
+        <translation>弯道 下 左</translation>
+    </message>
+    <message>
+        <source>curve up right</source>
+        <translation>弯道 上 右</translation>
+    </message>
+    <message>
+        <source>curve up left</source>
+        <translation>弯道 上 左</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>the goal tile; the car wins as it drives in from any side</extracomment>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>tent</source>
+        <extracomment>the obstacle tile, drawn as a tent on grass; it jumps into the empty place</extracomment>
+        <translation>帐篷</translation>
+    </message>
+    <message>
+        <source>START sign</source>
+        <translation>起点牌</translation>
+    </message>
+    <message>
+        <source>plain tile</source>
+        <translation>无路方块</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, car here</source>
+        <extracomment>a board place: %1 what lies there, then its row and column</extracomment>
+        <translation>%1，第%2行第%3列，小车在这里</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1，第%2行第%3列</translation>
+    </message>
+    <message>
+        <source>no game yet, row %1, column %2</source>
+        <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
+        <translation>还没有游戏，第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>START, the car waits here</source>
+        <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
+        <translation>起点，小车在这里等待</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>a whole row read at once, left to right; %2 lists its eight places, each with its column</extracomment>
+        <translation>第%1行：%2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
+        <translation>第%1列：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>Click here to start playing</source>
+        <extracomment>the banner&apos;s tooltip before a game</extracomment>
+        <translation>点击这里开始游戏</translation>
+    </message>
+    <message>
+        <source>Click here to replay</source>
+        <extracomment>the banner&apos;s tooltip after a lost game</extracomment>
+        <translation>点击这里重玩</translation>
+    </message>
+    <message>
+        <source>Click here to play again</source>
+        <extracomment>the banner&apos;s tooltip after a won game</extracomment>
+        <translation>点击这里再玩一次</translation>
+    </message>
+    <message>
+        <source>Click here to cancel this game</source>
+        <extracomment>the banner&apos;s tooltip while a game runs</extracomment>
+        <translation>点击这里取消本局</translation>
+    </message>
+    <message>
+        <source>Ultra Hard!</source>
+        <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
+        <translation>超级难！</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>difficulty shown under the number of exits when there are 2 exits</extracomment>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <extracomment>difficulty shown under the number of exits when there are 3 exits</extracomment>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Kids Only</source>
+        <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
+        <translation>儿童专用</translation>
+    </message>
+    <message>
+        <source>Time Stands Still!</source>
+        <extracomment>shown under the countdown setting past 50 seconds: no countdown at all, the car waits until it is sent; a joke in the spirit of the others, short</extracomment>
+        <translation>时间静止！</translation>
+    </message>
+    <message>
+        <source>Walk the dog 1st!</source>
+        <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
+        <translation>先去遛个狗！</translation>
+    </message>
+    <message>
+        <source>Sit Down and Relax</source>
+        <extracomment>shown under a countdown of 40 to 49 seconds: plenty of time; translate in spirit, short</extracomment>
+        <translation>坐下放松</translation>
+    </message>
+    <message>
+        <source>Take it Easy</source>
+        <extracomment>shown under a countdown of 30 to 39 seconds; translate in spirit, short</extracomment>
+        <translation>别着急</translation>
+    </message>
+    <message>
+        <source>Think Faster!</source>
+        <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
+        <translation>想快点！</translation>
+    </message>
+    <message>
+        <source>Mission Impossible!</source>
+        <extracomment>shown under a countdown of 10 to 19 seconds, the hardest; a joke after the film title, translate in spirit, short</extracomment>
+        <translation>不可能的任务！</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>it is not a plain settings file; the game starts from its own settings and leaves it alone</source>
+        <extracomment>on standard error, after &quot;passed over &lt;settings file&gt;:&quot;; a FIFO or a folder is there</extracomment>
+        <translation>它不是普通的设置文件；游戏使用自己的设置启动，不会动它</translation>
+    </message>
+    <message>
+        <source>it holds no settings the game can read; the game starts from its own settings</source>
+        <extracomment>on standard error, after &quot;passed over &lt;the settings file&gt;:&quot;; the file is damaged</extracomment>
+        <translation>里面没有游戏能读的设置；游戏使用自己的设置启动</translation>
+    </message>
+    <message>
+        <source>the file system refused the write</source>
+        <translation>文件系统拒绝写入</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>roadshift: passed over %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file the game passed over, %2 why</extracomment>
+        <translation>roadshift：已跳过 %1：%2</translation>
+    </message>
+    <message>
+        <source>roadshift: the records could not be saved in %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file, %2 the reason the system gave</extracomment>
+        <translation>roadshift：记录无法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>the lock cannot be made</source>
+        <translation>无法创建锁</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>roadshift: playing without sound: %1</source>
+        <extracomment>one line on standard error when the game cannot play sound; %1 is why</extracomment>
+        <translation>roadshift：在无声模式下游戏：%1</translation>
+    </message>
+    <message>
+        <source>the OpenAL library is missing</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>缺少 OpenAL 库</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>没有声音设备</translation>
+    </message>
+    <message>
+        <source>the sound device cannot be used</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>声音设备无法使用</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <extracomment>a score read by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>two sentences a screen reader says one after the other: %1 the first, which brings its own punctuation, %2 the second, which gets its full stop here</extracomment>
+        <translation>%1%2。</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>the score under the board, read by a screen reader; %1 is the points, e.g. &quot;230 points&quot;</extracomment>
+        <translation>得分：%1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>a sentence of its own: %1 is the score, e.g. &quot;Score: 230 points&quot;</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>No countdown: the car waits until you press G</source>
+        <extracomment>the countdown label when there is no countdown, read by a screen reader</extracomment>
+        <translation>没有倒计时：小车会等你按 G</translation>
+    </message>
+    <message>
+        <source>The car leaves in under a second</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>小车马上出发</translation>
+    </message>
+    <message numerus="yes">
+        <source>The car leaves in %n second(s)</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>
+            <numerusform>小车 %n 秒后出发</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <extracomment>a row of the top-ten table read by a screen reader, e.g. &quot;Rank 1: Racer, 230 points&quot;: %1 the rank, %2 the player&apos;s name, %3 the points</extracomment>
+        <translation>第 %1 名：%2，%3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>said for a top-ten row whose player left the name box empty</extracomment>
+        <translation>无名</translation>
+    </message>
+    <message>
+        <source>The road reaches the exit at %1 at once</source>
+        <translation>道路立刻到达%1的终点</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the tent at %1</source>
+        <extracomment>the road from the car or from START is blocked before its first tile</extracomment>
+        <translation>立刻被%1的帐篷挡住</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the empty place at %1</source>
+        <translation>立刻被%1的空格挡住</translation>
+    </message>
+    <message>
+        <source>Blocked at once at %1: %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
+        <translation>立刻在%1被挡住：%2，向%3行驶的小车进不去</translation>
+    </message>
+    <message>
+        <source>The road ends at once, facing %1 off the board</source>
+        <translation>道路立刻结束，向%1驶出棋盘</translation>
+    </message>
+    <message numerus="yes">
+        <source>The road reaches the exit at %1 after %n tile(s)</source>
+        <extracomment>%1 is a place (row 6, column 8); %n the road tiles on the way</extracomment>
+        <translation>
+            <numerusform>道路经过 %n 块方块到达%1的终点</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the tent at %1, after %n tile(s)</source>
+        <extracomment>%1 the place of the tent that blocks the road; %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>经过 %n 块方块后，被%1的帐篷挡住</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the empty place at %1, after %n tile(s)</source>
+        <translation>
+            <numerusform>经过 %n 块方块后，被%1的空格挡住</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>经过 %n 块方块后在%1被挡住：%2，向%3行驶的小车进不去</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
+        <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
+        <translation>
+            <numerusform>经过 %n 块方块后，道路在%1向%2驶出棋盘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road runs %n tile(s), then loops back to %1</source>
+        <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
+        <translation>
+            <numerusform>道路走 %n 块方块后绕回到%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>then the road reaches the exit at %1</source>
+        <translation>这样道路就能到达%1的终点</translation>
+    </message>
+    <message numerus="yes">
+        <source>then the road runs %n tile(s) and stops at %1</source>
+        <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
+        <translation>
+            <numerusform>这样道路会走 %n 块方块，停在%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of one piece of advice: %1 the move, %2 what follows it</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Turn it once with R</source>
+        <extracomment>advice on the tile just named, which blocks the road or leads it off the board; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>按 R 转一次</translation>
+    </message>
+    <message>
+        <source>Turn it twice with R</source>
+        <translation>按 R 转两次</translation>
+    </message>
+    <message>
+        <source>Turn it back with %1</source>
+        <translation>按 %1 转回去</translation>
+    </message>
+    <message>
+        <source>Slide in the tile from %1: %2</source>
+        <extracomment>advice: %1 the place of a tile next to the empty place, %2 that tile (curve up left)</extracomment>
+        <translation>把%1的方块滑进来：%2</translation>
+    </message>
+    <message>
+        <source>Press the tent: it jumps to the empty place at %1</source>
+        <extracomment>advice: %1 the empty place, wherever it is, into which the tent would jump</extracomment>
+        <translation>按下帐篷：它会跳到%1的空格</translation>
+    </message>
+    <message>
+        <source>then slide in the tile from %1: %2</source>
+        <extracomment>advice after the tent&apos;s jump: %1 the place of a tile that could then slide into the tent&apos;s place, %2 that tile (curve up left)</extracomment>
+        <translation>然后把%1的方块滑进来：%2</translation>
+    </message>
+    <message>
+        <source>No tile next to it joins the road as it lies</source>
+        <extracomment>advice on the empty place that blocks the road: no tile beside it would join the road</extracomment>
+        <translation>旁边没有方块能按现在的方向接上道路</translation>
+    </message>
+    <message>
+        <source>Road reaches the exit at %1!</source>
+        <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
+        <translation>道路到达%1的终点！</translation>
+    </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>道路现在 %n 块方块；停在%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slid %1; the empty place is here now</source>
+        <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
+        <translation>向%1滑动；现在这里是空格</translation>
+    </message>
+    <message>
+        <source>Tent jumped to %1; the empty place is here now, at %2</source>
+        <extracomment>the tent jumps into the empty place wherever it is</extracomment>
+        <translation>帐篷跳到了%1；现在空格在这里，%2</translation>
+    </message>
+    <message>
+        <source>Cannot slide: not next to the empty place</source>
+        <translation>无法滑动：不在空格旁边</translation>
+    </message>
+    <message>
+        <source>Cannot slide: the car is here</source>
+        <translation>无法滑动：小车在这里</translation>
+    </message>
+    <message>
+        <source>Cannot slide: this is the empty place</source>
+        <translation>无法滑动：这里就是空格</translation>
+    </message>
+    <message>
+        <source>No game running; press N to start one</source>
+        <extracomment>a key on the board while no game is being played</extracomment>
+        <translation>没有进行中的游戏；按 N 开始</translation>
+    </message>
+    <message>
+        <source>Cannot turn a tent</source>
+        <translation>帐篷不能旋转</translation>
+    </message>
+    <message>
+        <source>Cannot turn the empty place</source>
+        <translation>空格不能旋转</translation>
+    </message>
+    <message>
+        <source>Cannot turn the exit</source>
+        <translation>终点不能旋转</translation>
+    </message>
+    <message>
+        <source>New game; the car waits until you press G</source>
+        <translation>新游戏；小车会等你按 G</translation>
+    </message>
+    <message>
+        <source>New game; the car leaves in %1 seconds</source>
+        <translation>新游戏；小车 %1 秒后出发</translation>
+    </message>
+    <message>
+        <source>Exit: %1</source>
+        <extracomment>the one exit of a new game: %1 its place</extracomment>
+        <translation>终点：%1</translation>
+    </message>
+    <message>
+        <source>Exit %1: %2</source>
+        <translation>终点 %1：%2</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>between the sentences of one announcement</extracomment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Exits: %1; no countdown</source>
+        <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
+        <translation>终点：%1 个；没有倒计时</translation>
+    </message>
+    <message>
+        <source>Exits: %1; countdown: %2 seconds</source>
+        <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
+        <translation>终点：%1 个；倒计时：%2 秒</translation>
+    </message>
+    <message>
+        <source>The car is off</source>
+        <extracomment>the countdown is over and the car drives onto the board</extracomment>
+        <translation>小车出发了</translation>
+    </message>
+    <message>
+        <source>You won! %1 points; untimed, so not for the top ten</source>
+        <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
+        <translation>你赢了！%1 分；没有计时，不进前十名</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, rank %2 in the top ten</source>
+        <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
+        <translation>你赢了！%1 分，排前十名第 %2 名</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, not in the top ten</source>
+        <translation>你赢了！%1 分，没进前十名</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into a tent at %1</source>
+        <extracomment>%1 is the place of the tent the car ran into</extracomment>
+        <translation>你输了：小车撞上了%1的帐篷</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into the empty place at %1</source>
+        <translation>你输了：小车开进了%1的空格</translation>
+    </message>
+    <message>
+        <source>You lost: %1 is closed to a car heading %2</source>
+        <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
+        <translation>你输了：%1不让向%2行驶的小车进入</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board</source>
+        <translation>你输了：小车开出了棋盘</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board at %1, heading %2</source>
+        <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
+        <translation>你输了：小车在%1向%2开出了棋盘</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>你输了</translation>
+    </message>
+    <message>
+        <source>Paused; press P to go on</source>
+        <translation>已暂停；按 P 继续</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Game given up; press N for a new one</source>
+        <extracomment>said when Escape gives up a game while the car drives</extracomment>
+        <translation>已放弃本局；按 N 开始新游戏</translation>
+    </message>
+    <message>
+        <source>Game put away; press N for a new one</source>
+        <extracomment>said when Escape puts a won or lost game away</extracomment>
+        <translation>已收起本局；按 N 开始新游戏</translation>
+    </message>
+    <message>
+        <source>The car has not left yet: press G to send it</source>
+        <extracomment>said when Escape is pressed during the countdown, when a game cannot be given up yet</extracomment>
+        <translation>小车还没出发：按 G 让它出发</translation>
+    </message>
+    <message>
+        <source>A game is on: Escape gives it up, or puts it away</source>
+        <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
+        <translation>正在游戏：Esc 放弃本局，或把它收起</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>said when M or the sound switch silences the game&apos;s sounds, or brings them back</extracomment>
+        <translation>声音开</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>声音关</translation>
+    </message>
+    <message>
+        <source>Car waits at START</source>
+        <translation>小车在起点等待</translation>
+    </message>
+    <message>
+        <source>Car waits at START; countdown %1</source>
+        <extracomment>%1 seconds before the car leaves</extracomment>
+        <translation>小车在起点等待；倒计时 %1</translation>
+    </message>
+    <message>
+        <source>Car at %1, heading %2</source>
+        <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
+        <translation>小车在%1，向%2行驶</translation>
+    </message>
+    <message>
+        <source>Car stopped off the board</source>
+        <translation>小车停在棋盘外</translation>
+    </message>
+    <message>
+        <source>Car stopped at %1</source>
+        <translation>小车停在%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <extracomment>the countdown before the car leaves, said at 10 and 5 seconds and in its last three</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopTen</name>
+    <message>
+        <source>No countdown, so no place in the Top Ten</source>
+        <extracomment>shown under the banner after a win without countdown</extracomment>
+        <translation>没有倒计时，所以不进前十名</translation>
+    </message>
+    <message>
+        <source>You failed to make it to the Top Ten</source>
+        <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
+        <translation>很遗憾，你没能进入前十名</translation>
+    </message>
+    <message>
+        <source>Your points is ranked #%1 in the Top Ten</source>
+        <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
+        <translation>你的分数排在前十名的第 %1 名</translation>
+    </message>
+</context>
+</TS>
