@@ -37,3 +37,18 @@ void BoardCursor::pointedAt(qint16 pressed)
     if (pressed >= 1 && pressed <= placeCount) place = pressed;
     shown = false;
 }
+
+BoardCursor::Typed BoardCursor::typeDigit(int digit)
+{
+    if (typedRow == 0) {
+        if (digit >= 1 && digit <= boardRows) {
+            typedRow = digit;
+            return {};
+        }
+        return {0, true, digit, 0};
+    }
+    const int row = typedRow;
+    typedRow = 0;
+    if (digit < 1 || digit > boardColumns) return {0, true, row, digit};
+    return {static_cast<qint16>((row - 1) * boardColumns + digit), false, row, digit};
+}

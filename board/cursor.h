@@ -21,4 +21,16 @@ struct BoardCursor
 
     // A mouse press on a place: the cursor hides there, so it comes back where the mouse last was.
     void pointedAt(qint16 pressed);
+
+    // A row digit, then a column digit, names a place to jump to. The first digit only waits
+    // for the second; a digit that names no row or column is refused and starts over.
+    struct Typed
+    {
+        qint16 place = 0;     // the place named, once both digits are in
+        bool refused = false; // the digits named no place: `row`, `column` are what was typed
+        int row = 0;
+        int column = 0;
+    };
+    int typedRow = 0; // the row typed, waiting for its column (0: none)
+    Typed typeDigit(int digit);
 };

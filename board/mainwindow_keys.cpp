@@ -88,6 +88,10 @@ bool MainWindow::gameKey(const QKeyEvent *event)
     const Qt::KeyboardModifiers mods =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event->key();
+    // A row typed for a jump waits for its column; any other key but a modifier drops it.
+    const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                          key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    if (!modifier && (key < Qt::Key_0 || key > Qt::Key_9)) cursor.typedRow = 0;
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (key == Qt::Key_Q && mods == Qt::ControlModifier) {

@@ -52,10 +52,20 @@ qint16 roadEndPlace(const RoadTrace &trace)
     return trace.blocked;
 }
 
+namespace {
+
+// How a player hears a road end: a tent, the empty place and a closed side all block it.
+int endKind(RoadEnd end)
+{
+    return end == RoadEnd::Tent || end == RoadEnd::Empty ? int(RoadEnd::DeadEnd) : int(end);
+}
+
+} // namespace
+
 bool roadChanged(const RoadTrace &before, const RoadTrace &after)
 {
-    return after.end != before.end || after.tiles != before.tiles ||
-           roadEndPlace(after) != roadEndPlace(before);
+    return after.tiles != before.tiles || roadEndPlace(after) != roadEndPlace(before) ||
+           endKind(after.end) != endKind(before.end);
 }
 
 QList<qint16> exitsByDistance(const QList<qint16> &exits, qint16 from)

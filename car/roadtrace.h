@@ -31,7 +31,8 @@ RoadTrace traceRoad(const Board &board, qint16 place, Side entry);
 // the exit it reaches; 0 for a road of no tiles that leaves the board.
 qint16 roadEndPlace(const RoadTrace &trace);
 
-// Whether a move changed the road: where or how it ends, or its length.
+// Whether a move changed the road as a player hears it: its length, the place where it stops,
+// or whether it reaches an exit, is blocked, leaves the board or loops.
 bool roadChanged(const RoadTrace &before, const RoadTrace &after);
 
 // The exits in order of their distance, in steps along rows and columns, from `from`; ties keep

@@ -11,6 +11,7 @@
 #include "core/controls.h"
 #include "core/gamesettings.h"
 #include "core/newgame.h"
+#include "core/placenames.h"
 #include "records/recordsfile.h"
 #include "records/topten.h"
 #include "sound/soundcues.h"
@@ -227,12 +228,15 @@ class MainWindow : public QWidget
     void nameCar(qint16 place, bool waiting);
     void nameBanner();
     void nameCountdown();
+    void nameCountdownButtons();
     void nameTopTen();
 
     // What the game says (speech/mainwindow_speech.cpp): the window decides when, the rules what.
     void buildSpeech();
     void say(const QString &sentence, Weight weight);
     QString placeReading(qint16 place) const;
+    // Full sentences, or the terse ones the player chose with V.
+    Wording wording() const;
     void speakPress(qint16 place, MouseButton button, qint16 emptyBefore, qint16 typeBefore,
                     const RoadTrace &roadBefore);
     void speakLoss(qint16 from, qint16 toblock, Side entrypoint);
@@ -247,6 +251,7 @@ class MainWindow : public QWidget
     void speakLine(CursorMove m);
     void changeVerbosity();
     void jumpTo(qint16 place);
+    void digitKey(int digit);
     QList<qint16> exitsInTurn() const;
     bool speechKey(int key, bool shift);
 

@@ -31,10 +31,33 @@ QString listed(int number, qint16 place, const Board &board, qint16 carPlace)
 
 } // namespace
 
-QString tileWords(qint16 type)
+QString tileWords(qint16 type, Wording w)
 {
     // Short, as a row of eight is read at once; a road piece is named by the sides it opens,
-    // always in the order up, right, down, left.
+    // always in the order up, right, down, left. Tersely the sides alone name it: two sides
+    // across or up and down are a straight, two others a curve.
+    if (w == Wording::Terse) {
+        switch (type) {
+        case tile::straightLR:
+            //: terse speech: a straight road, named only by the sides it opens, in the order
+            //: up, right, down, left
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "right left"));
+        case tile::straightUD:
+            //: terse speech: a straight road from the top side to the bottom side
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "up down"));
+        //: terse speech: a curve, named only by the two sides it opens
+        case tile::curveRD:
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "right down"));
+        case tile::curveLD:
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "down left"));
+        case tile::curveUR:
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "up right"));
+        case tile::curveLU:
+            return word(QT_TRANSLATE_NOOP("PlaceNames", "up left"));
+        default:
+            break;
+        }
+    }
     switch (type) {
     case tile::empty:
         //: the one place without a tile, into which a tile next to it can slide
@@ -73,15 +96,26 @@ QString tileWords(qint16 type)
     }
 }
 
-QString placeWhere(qint16 place)
+QString placeWhere(qint16 place, Wording w)
 {
     const int row = (place - 1) / boardColumns + 1;
     const int column = (place - 1) % boardColumns + 1;
+    if (w == Wording::Terse)
+        //: terse speech: a place as its row and column numbers alone, "2 3"
+        return QCoreApplication::translate("PlaceNames", "%1 %2", "row and column")
+            .arg(row)
+            .arg(column);
     return word(QT_TRANSLATE_NOOP("PlaceNames", "row %1, column %2")).arg(row).arg(column);
 }
 
-QString placeName(qint16 place, qint16 type, bool carHere)
+QString placeName(qint16 place, qint16 type, bool carHere, Wording w)
 {
+    if (w == Wording::Terse) {
+        //: terse speech, the cursor's place: %1 its row and column ("2 3"), %2 what lies there
+        return (carHere ? word(QT_TRANSLATE_NOOP("PlaceNames", "%1: %2, car"))
+                        : word(QT_TRANSLATE_NOOP("PlaceNames", "%1: %2")))
+            .arg(placeWhere(place, w), tileWords(type, w));
+    }
     const int row = (place - 1) / boardColumns + 1;
     const int column = (place - 1) % boardColumns + 1;
     //: a board place: %1 what lies there, then its row and column

@@ -6,16 +6,20 @@
 #include <QString>
 #include <QtGlobal>
 
-// What a tile of type `type` shows, in a few words: a road piece with the sides it opens, in the
-// order up, right, down, left ("curve down left", "straight across", "tent").
-QString tileWords(qint16 type);
+// Full words, or the short ones a player who knows the game asks for (the terse speech).
+enum class Wording { Full, Terse };
 
-// "row 2, column 3"; `place` is 1..48.
-QString placeWhere(qint16 place);
+// What a tile of type `type` shows, in a few words: a road piece with the sides it opens, in the
+// order up, right, down, left ("curve down left", "straight across", "tent"); tersely a road
+// piece is only its sides ("down left", "right left").
+QString tileWords(qint16 type, Wording w = Wording::Full);
+
+// "row 2, column 3", tersely "2 3"; `place` is 1..48.
+QString placeWhere(qint16 place, Wording w = Wording::Full);
 
 // A place as the cursor reads it, what lies there first: "curve down left, row 2, column 3",
-// ending in "car here" when `carHere`.
-QString placeName(qint16 place, qint16 type, bool carHere);
+// ending in "car here" when `carHere`; tersely the place first: "2 3: down left".
+QString placeName(qint16 place, qint16 type, bool carHere, Wording w = Wording::Full);
 
 // The START sign left of place 1, which also tells when the car waits there.
 QString startSignName(bool carWaits);

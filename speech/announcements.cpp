@@ -17,7 +17,8 @@ QString Announcements::pass(const QString &sentence, Weight weight)
 
 void Announcements::nextVerbosity()
 {
-    verbosity = verbosity == Verbosity::Full    ? Verbosity::Brief
+    verbosity = verbosity == Verbosity::Full    ? Verbosity::Terse
+                : verbosity == Verbosity::Terse ? Verbosity::Brief
                 : verbosity == Verbosity::Brief ? Verbosity::Silent
                                                 : Verbosity::Full;
 }
@@ -25,6 +26,8 @@ void Announcements::nextVerbosity()
 QString verbosityKey(Verbosity v)
 {
     switch (v) {
+    case Verbosity::Terse:
+        return QStringLiteral("terse");
     case Verbosity::Brief:
         return QStringLiteral("brief");
     case Verbosity::Silent:
@@ -37,6 +40,7 @@ QString verbosityKey(Verbosity v)
 
 Verbosity verbosityFromKey(const QString &key)
 {
+    if (key == QLatin1String("terse")) return Verbosity::Terse;
     if (key == QLatin1String("brief")) return Verbosity::Brief;
     if (key == QLatin1String("silent")) return Verbosity::Silent;
     return Verbosity::Full;
@@ -45,8 +49,12 @@ Verbosity verbosityFromKey(const QString &key)
 QString verbositySentence(Verbosity v)
 {
     switch (v) {
+    case Verbosity::Terse:
+        //: the game now speaks in short sentences, for a player who knows the game
+        return QCoreApplication::translate("Announcements", "Speech terse");
     case Verbosity::Brief:
-        //: the game now speaks only events and answers, not every confirmation
+        //: the game now speaks only events and answers, in short sentences, without the
+        //: countdown's seconds
         return QCoreApplication::translate("Announcements", "Speech brief");
     case Verbosity::Silent:
         //: the game's own announcements are off; the screen reader still reads the places

@@ -3,11 +3,13 @@
 
 #include <QString>
 
-enum class Verbosity { Full, Brief, Silent };
+// Full sentences; terse ones for a player who knows the game; terse without the countdown's
+// seconds and confirmations; none.
+enum class Verbosity { Full, Terse, Brief, Silent };
 
 // How much a sentence matters to a player who cannot see the board.
 enum class Weight {
-    Chatter, // confirmations and the countdown's seconds: said in full verbosity only
+    Chatter, // confirmations and the countdown's seconds: said in full and terse only
     Event,   // what the game does by itself (new game, departure, win, loss, pause)
     Answer,  // the reply to a key the player pressed: said again if asked again
     Setting  // the verbosity's own change: said even as it turns silent
@@ -23,11 +25,14 @@ struct Announcements
     // unless the player asked for it.
     QString pass(const QString &sentence, Weight weight);
 
-    // Full, brief, silent, and round again.
+    // Full, terse, brief, silent, and round again.
     void nextVerbosity();
+    // Whether sentences take their short forms.
+    bool terse() const { return verbosity == Verbosity::Terse || verbosity == Verbosity::Brief; }
 };
 
-// The verbosity as stored ("full", "brief", "silent"), and back; anything else reads as full.
+// The verbosity as stored ("full", "terse", "brief", "silent"), and back; anything else reads as
+// full.
 QString verbosityKey(Verbosity v);
 Verbosity verbosityFromKey(const QString &key);
 // "Speech full" and the like, said when the player changes it.

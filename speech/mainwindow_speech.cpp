@@ -19,7 +19,12 @@ void MainWindow::buildSpeech()
 QString MainWindow::placeReading(qint16 place) const
 {
     if (gamestate == QLatin1String("INTRO")) return introPlaceName(place);
-    return placeName(place, board.blocktype[place], place == carplace);
+    return placeName(place, board.blocktype[place], place == carplace, wording());
+}
+
+Wording MainWindow::wording() const
+{
+    return announcements.terse() ? Wording::Terse : Wording::Full;
 }
 
 void MainWindow::say(const QString &sentence, Weight weight)
@@ -34,30 +39,31 @@ void MainWindow::speakPress(qint16 place, MouseButton button, qint16 emptyBefore
     if (gamestate != QLatin1String("PLAY")) {
         say(refusalSentence(Refusal::NoGame), Weight::Answer);
     } else if (button == MouseButton::Right) {
-        say(turns(typeBefore) ? tileWords(board.blocktype[place])
+        say(turns(typeBefore) ? tileWords(board.blocktype[place], wording())
                               : refusalSentence(Refusal::CannotTurn, typeBefore),
             Weight::Answer);
     } else if (board.emptyblock != emptyBefore) {
         if (typeBefore == tile::obstacle) {
-            say(tentJumpSentence(place, emptyBefore), Weight::Answer);
+            say(tentJumpSentence(place, emptyBefore, wording()), Weight::Answer);
         } else {
             const int step = emptyBefore - place;
             const Side towards = step == 1    ? Side::Right
                                  : step == -1 ? Side::Left
                                  : step > 0   ? Side::Down
                                               : Side::Up;
-            say(slidSentence(towards), Weight::Answer);
+            say(slidSentence(towards, wording()), Weight::Answer);
         }
     } else {
         say(refusalSentence(carstate.carblock == place  ? Refusal::CarHere
                             : typeBefore == tile::empty ? Refusal::EmptyPlace
-                                                        : Refusal::NotNextToEmpty),
+                                                        : Refusal::NotNextToEmpty,
+                            typeBefore, wording()),
             Weight::Answer);
     }
-    // A move that changed the road ahead: a short word on where it stops now.
+    // A move that changed the road ahead's length or end: a short word on where it stops now.
     if (gamestate != QLatin1String("PLAY")) return;
     const RoadTrace now = roadAhead();
-    if (roadChanged(roadBefore, now)) say(roadNewsSentence(now), Weight::Answer);
+    if (roadChanged(roadBefore, now)) say(roadNewsSentence(now, wording()), Weight::Answer);
 }
 
 void MainWindow::speakLoss(qint16 from, qint16 toblock, Side entrypoint)
@@ -70,7 +76,7 @@ void MainWindow::speakLoss(qint16 from, qint16 toblock, Side entrypoint)
 
 void MainWindow::speakNewGame()
 {
-    say(newGameSentence(exitsInTurn(), cartimein), Weight::Event);
+    say(newGameSentence(exitsInTurn(), cartimein, board.emptyblock, wording()), Weight::Event);
 }
 
 void MainWindow::speakSettings()
@@ -81,9 +87,11 @@ void MainWindow::speakSettings()
 
 void MainWindow::speakSecondsLeft()
 {
-    // Warnings at 10 and 5 seconds, then each of the last three.
+    // Warnings at 10 and 5 seconds, then each of the last three; tersely only the warnings, as
+    // the rising ticks tell the last seconds.
     const int left = cartimein - countdown.cartimeinct;
-    if (left == 10 || left == 5 || (left >= 1 && left <= 3))
+    const bool lastThree = left >= 1 && left <= 3 && !announcements.terse();
+    if (left == 10 || left == 5 || lastThree)
         say(secondsLeftSentence(static_cast<qint16>(left)), Weight::Chatter);
 }
 
@@ -95,13 +103,14 @@ void MainWindow::speakTrace()
     roadStart(start, entry);
     const Board b = roadBoard();
     const RoadTrace trace = traceRoad(b, start, entry);
-    say(traceSentence(trace, b.blocktype[trace.blocked]), Weight::Answer);
+    say(traceSentence(trace, b.blocktype[trace.blocked], wording()), Weight::Answer);
     // While the game is on, what one move would open the road where it stops.
     if (gamestate != QLatin1String("PLAY")) return;
     const Opening opening = findOpening(b, start, entry, trace, carstate.carblock);
     if (opening.way != Opening::Way::None)
         say(openingSentence(opening, b,
-                            QKeySequence(Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText)),
+                            QKeySequence(Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText),
+                            wording()),
             Weight::Answer);
     else if (trace.end == RoadEnd::Empty)
         say(noOpeningSentence(), Weight::Answer);
@@ -117,7 +126,8 @@ void MainWindow::speakCar()
     const CarState state = carwaits  ? CarState::Waiting
                            : driving ? CarState::Driving
                                      : CarState::Stopped;
-    say(carSentence(state, carstate.carblock, carstate.leavepoint, left), Weight::Answer);
+    say(carSentence(state, carstate.carblock, carstate.leavepoint, left, wording()),
+        Weight::Answer);
 }
 
 void MainWindow::speakLine(CursorMove m)
@@ -152,6 +162,22 @@ void MainWindow::jumpTo(qint16 place)
     if (same) say(placeReading(place), Weight::Answer); // no move the screen reader would hear
 }
 
+void MainWindow::digitKey(int digit)
+{
+    if (pause.paused()) return;
+    if (gamestate == QLatin1String("INTRO")) {
+        cursor.typedRow = 0;
+        return say(refusalSentence(Refusal::NoGame), Weight::Answer);
+    }
+    const BoardCursor::Typed typed = cursor.typeDigit(digit);
+    if (typed.place > 0) {
+        cursor.shown = true;
+        jumpTo(typed.place);
+    } else if (typed.refused) {
+        say(jumpRefusalSentence(typed.row, typed.column), Weight::Answer);
+    }
+}
+
 QList<qint16> MainWindow::exitsInTurn() const
 {
     // The nearest to where the road stops first: the order the new game names them in, and X
@@ -168,6 +194,12 @@ bool MainWindow::speechKey(int key, bool shift)
 {
     if (key == Qt::Key_V) {
         changeVerbosity();
+        return true;
+    }
+    // A row digit, then a column digit: one jump and one reading instead of many steps. Any
+    // other key between the two drops the row.
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        digitKey(key - Qt::Key_0);
         return true;
     }
     const bool arrow =
@@ -203,6 +235,9 @@ bool MainWindow::speechKey(int key, bool shift)
         break;
     case Qt::Key_Home:
         jumpTo(carwaits || carplace == 0 ? qint16(1) : carplace);
+        // Place 1 is where the car will enter, not where it is yet.
+        if (carwaits)
+            say(carSentence(CarState::Waiting, 0, Side::None, -1, wording()), Weight::Answer);
         break;
     case Qt::Key_E:
         jumpTo(intro ? qint16(0) : board.emptyblock);

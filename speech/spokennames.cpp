@@ -104,13 +104,59 @@ QString counted(const char *text, int tiles)
     return countedText("SpokenNames", text, tiles);
 }
 
+// Terse speech: the road's tiles first, then what ends it, with places as bare numbers.
+QString terseTrace(const RoadTrace &t, const QString &blockedTile, const QString &last,
+                   const QString &blocked)
+{
+    const QString heading = sideWord(t.facing);
+    switch (t.end) {
+    case RoadEnd::Exit:
+        //: terse speech, W: %n road tiles up to the exit at %1 ("2 8")
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s) to the exit at %1"),
+                       t.tiles)
+            .arg(last);
+    case RoadEnd::Tent:
+        //: terse speech, W: %n road tiles, then the tent at %1 ("2 6") blocks the road
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), tent at %1"), t.tiles)
+            .arg(blocked);
+    case RoadEnd::Empty:
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), empty place at %1"),
+                       t.tiles)
+            .arg(blocked);
+    case RoadEnd::DeadEnd:
+        //: terse speech, W: %n road tiles, then %1 ("2 6") blocks it: %2 its tile's open sides
+        //: ("up left"), %3 the way the road heads into it (left, right, up, down)
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames",
+                                           "%n tile(s), blocked at %1: %2, heading %3"),
+                       t.tiles)
+            .arg(blocked, blockedTile, heading);
+    case RoadEnd::OffBoard:
+        if (t.last == 0)
+            //: terse speech, W: the road leaves the board before its first tile, heading %1
+            return say(QT_TRANSLATE_NOOP("SpokenNames", "Leaves the board at once, heading %1"))
+                .arg(heading);
+        //: terse speech, W: %n road tiles, the last at %1 ("5 1"), from where the road leaves
+        //: the board heading %2 (left, right, up, down)
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames",
+                                           "%n tile(s), leaves the board at %1, heading %2"),
+                       t.tiles)
+            .arg(last, heading);
+    case RoadEnd::Loop:
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops back to %1"),
+                       t.tiles)
+            .arg(blocked);
+    }
+    return {};
+}
+
 } // namespace
 
-QString traceSentence(const RoadTrace &t, qint16 blockedType)
+QString traceSentence(const RoadTrace &t, qint16 blockedType, Wording w)
 {
-    const QString last = t.last ? placeWhere(t.last) : QString();
-    const QString blocked = t.blocked ? placeWhere(t.blocked) : QString();
+    const QString last = t.last ? placeWhere(t.last, w) : QString();
+    const QString blocked = t.blocked ? placeWhere(t.blocked, w) : QString();
     const QString heading = sideWord(t.facing);
+    if (w == Wording::Terse) return terseTrace(t, tileWords(blockedType, w), last, blocked);
     if (t.tiles == 0) {
         switch (t.end) {
         case RoadEnd::Exit:
@@ -180,8 +226,47 @@ QString traceSentence(const RoadTrace &t, qint16 blockedType)
     return {};
 }
 
-QString openingSentence(const Opening &o, const Board &board, const QString &turnBackKey)
+namespace {
+
+// Terse advice: the move in a few words, then the road's news as a move would tell it.
+QString terseOpening(const Opening &o, const Board &board, const QString &turnBackKey)
 {
+    const Wording w = Wording::Terse;
+    QString move;
+    switch (o.way) {
+    case Opening::Way::Turn:
+        //: terse advice on the tile just named: turn it once with R, twice, or back with %1
+        //: (Shift+R)
+        move = o.turns == 1   ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn once"))
+               : o.turns == 2 ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn twice"))
+                              : say(QT_TRANSLATE_NOOP("SpokenNames", "Turn back with %1"))
+                                    .arg(turnBackKey);
+        break;
+    case Opening::Way::Slide:
+        //: terse advice: slide in the tile from %1 ("3 4"), %2 its open sides ("down left")
+        move = say(QT_TRANSLATE_NOOP("SpokenNames", "Slide in %1: %2"))
+                   .arg(placeWhere(o.place, w), tileWords(board.blocktype[o.place], w));
+        break;
+    case Opening::Way::TentJump:
+        //: terse advice: press the tent, which jumps to the empty place at %1 ("3 4")
+        move = say(QT_TRANSLATE_NOOP("SpokenNames", "Tent to %1")).arg(placeWhere(o.to, w));
+        if (o.slideIn == 0) return move;
+        //: terse advice after the tent's jump: %1 the tent's advice, then slide in the tile
+        //: from %2 ("3 4"), %3 its open sides
+        return say(QT_TRANSLATE_NOOP("SpokenNames", "%1, then slide in %2: %3"))
+            .arg(move, placeWhere(o.slideIn, w), tileWords(board.blocktype[o.slideIn], w));
+    case Opening::Way::None:
+        return {};
+    }
+    return say(QT_TRANSLATE_NOOP("SpokenNames", "%1; %2")).arg(move, roadNewsSentence(o.then, w));
+}
+
+} // namespace
+
+QString openingSentence(const Opening &o, const Board &board, const QString &turnBackKey,
+                        Wording w)
+{
+    if (w == Wording::Terse) return terseOpening(o, board, turnBackKey);
     // Where the road would lead after the move.
     const RoadTrace &t = o.then;
     const QString then =
@@ -239,31 +324,88 @@ QString noOpeningSentence()
     return say(QT_TRANSLATE_NOOP("SpokenNames", "No tile next to it joins the road as it lies"));
 }
 
-QString roadNewsSentence(const RoadTrace &t)
+QString roadNewsSentence(const RoadTrace &t, Wording w)
 {
-    if (t.end == RoadEnd::Exit)
-        //: said after a move that changed the road: it now reaches the exit at %1
-        return say(QT_TRANSLATE_NOOP("SpokenNames", "Road reaches the exit at %1!"))
-            .arg(placeWhere(t.last));
-    if (roadEndPlace(t) == 0) return traceSentence(t, tile::empty); // off the board at once
-    //: said after a move that changed the road: %n its tiles now, %1 where it stops
-    return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "Road now %n tile(s); stops at %1"), t.tiles)
-        .arg(placeWhere(roadEndPlace(t)));
+    const bool terse = w == Wording::Terse;
+    const QString end = placeWhere(roadEndPlace(t), w);
+    switch (t.end) {
+    case RoadEnd::Exit:
+        return terse
+                   //: terse speech after a move: the road now reaches the exit at %1 ("1 8")
+                   ? say(QT_TRANSLATE_NOOP("SpokenNames", "Exit %1 reached!")).arg(end)
+                   //: said after a move that changed the road: it now reaches the exit at %1
+                   : say(QT_TRANSLATE_NOOP("SpokenNames", "Road reaches the exit at %1!")).arg(end);
+    case RoadEnd::OffBoard:
+        if (t.last == 0) return traceSentence(t, tile::empty, w); // off the board at once
+        return terse
+                   //: terse speech after a move: %n road tiles, the last at %1 ("5 1"), from
+                   //: where the road leaves the board
+                   ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), leaves %1"),
+                             t.tiles)
+                         .arg(end)
+                   //: said after a move that changed the road: %n its tiles now, %1 its last
+                   //: place, %2 the way it leaves the board there (left, right, up, down)
+                   : counted(QT_TRANSLATE_N_NOOP(
+                                 "SpokenNames",
+                                 "Road now %n tile(s); leaves the board at %1, heading %2"),
+                             t.tiles)
+                         .arg(end, sideWord(t.facing));
+    case RoadEnd::Loop:
+        return terse ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops %1"),
+                               t.tiles)
+                           .arg(end)
+                     //: said after a move that changed the road: it runs %n tiles, then comes
+                     //: back into itself at %1
+                     : counted(QT_TRANSLATE_N_NOOP("SpokenNames",
+                                                   "Road now %n tile(s); loops back to %1"),
+                               t.tiles)
+                           .arg(end);
+    case RoadEnd::Tent:
+    case RoadEnd::Empty:
+    case RoadEnd::DeadEnd:
+        break;
+    }
+    return terse
+               //: terse speech after a move: %n road tiles, then the place %1 ("5 1") that the
+               //: road cannot enter (a tent, the empty place or a closed side)
+               ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), blocked %1"), t.tiles)
+                     .arg(end)
+               //: said after a move that changed the road: %n its tiles now, %1 the place it
+               //: cannot enter (a tent, the empty place or a closed side)
+               : counted(QT_TRANSLATE_N_NOOP("SpokenNames", "Road now %n tile(s); blocked at %1"),
+                         t.tiles)
+                     .arg(end);
 }
 
-QString slidSentence(Side towards)
+QString slidSentence(Side towards, Wording w)
 {
+    if (w == Wording::Terse)
+        //: terse speech after the tile under the cursor slid; %1 the way it moved
+        return say(QT_TRANSLATE_NOOP("SpokenNames", "Slid %1")).arg(sideWord(towards));
     //: after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)
     return say(QT_TRANSLATE_NOOP("SpokenNames", "Slid %1; the empty place is here now"))
         .arg(sideWord(towards));
 }
 
-QString tentJumpSentence(qint16 from, qint16 to)
+QString tentJumpSentence(qint16 from, qint16 to, Wording w)
 {
+    if (w == Wording::Terse)
+        //: terse speech: the tent under the cursor jumped into the empty place, which is now
+        //: under the cursor
+        return say(QT_TRANSLATE_NOOP("SpokenNames", "Tent jumped"));
     //: the tent jumps into the empty place wherever it is
     return say(QT_TRANSLATE_NOOP("SpokenNames",
                                  "Tent jumped to %1; the empty place is here now, at %2"))
         .arg(placeWhere(to), placeWhere(from));
+}
+
+QString refusalSentence(Refusal why, qint16 type, Wording w)
+{
+    if (w == Wording::Terse && why == Refusal::NotNextToEmpty)
+        //: terse speech: the tile under the cursor cannot slide, as it is not beside the empty
+        //: place
+        return say(QT_TRANSLATE_NOOP("SpokenNames", "Not beside the empty place"));
+    return refusalSentence(why, type);
 }
 
 QString refusalSentence(Refusal why, qint16 type)
@@ -288,9 +430,26 @@ QString refusalSentence(Refusal why, qint16 type)
     return {};
 }
 
-QString newGameSentence(const QList<qint16> &exits, qint16 seconds)
+QString newGameSentence(const QList<qint16> &exits, qint16 seconds, qint16 empty, Wording w)
 {
     QStringList said;
+    if (w == Wording::Terse) {
+        said << (seconds >= noCountdown
+                     //: terse speech: a new game whose car waits until the player sends it
+                     ? say(QT_TRANSLATE_NOOP("SpokenNames", "New game, untimed"))
+                     //: terse speech: a new game; %1 is the countdown in seconds
+                     : say(QT_TRANSLATE_NOOP("SpokenNames", "New game, %1 seconds")).arg(seconds));
+        QStringList places;
+        for (qint16 exit : exits)
+            places << placeWhere(exit, w);
+        //: terse speech: the exits of a new game, nearest the road's end first: %1 their places
+        //: ("1 8; 3 8")
+        said << say(QT_TRANSLATE_NOOP("SpokenNames", "Exits: %1"))
+                    .arg(places.join(say(QT_TRANSLATE_NOOP("SpokenNames", "; "))));
+        //: terse speech: where the empty place of a new game is, %1 ("2 4")
+        said << say(QT_TRANSLATE_NOOP("SpokenNames", "Empty: %1")).arg(placeWhere(empty, w));
+        return said.join(say(QT_TRANSLATE_NOOP("SpokenNames", ". ")));
+    }
     said << (seconds >= noCountdown
                  ? say(QT_TRANSLATE_NOOP("SpokenNames",
                                          "New game; the car waits until you press G"))
@@ -306,6 +465,8 @@ QString newGameSentence(const QList<qint16> &exits, qint16 seconds)
                      //: number, %2 its place
                      : say(QT_TRANSLATE_NOOP("SpokenNames", "Exit %1: %2"))
                            .arg(QString::number(k + 1), placeWhere(exits[k])));
+    //: where the empty place of a new game is: %1 its place (row 2, column 4)
+    said << say(QT_TRANSLATE_NOOP("SpokenNames", "The empty place is at %1")).arg(placeWhere(empty));
     //: between the sentences of one announcement
     return said.join(say(QT_TRANSLATE_NOOP("SpokenNames", ". ")));
 }
@@ -417,8 +578,9 @@ QString soundSentence(bool on)
               : say(QT_TRANSLATE_NOOP("SpokenNames", "Sound off"));
 }
 
-QString carSentence(CarState state, qint16 place, Side heading, qint16 secondsLeft)
+QString carSentence(CarState state, qint16 place, Side heading, qint16 secondsLeft, Wording w)
 {
+    const auto placeWhere = [w](qint16 p) { return ::placeWhere(p, w); };
     switch (state) {
     case CarState::Waiting:
         if (secondsLeft < 0) return say(QT_TRANSLATE_NOOP("SpokenNames", "Car waits at START"));
@@ -434,4 +596,31 @@ QString carSentence(CarState state, qint16 place, Side heading, qint16 secondsLe
     }
     if (place == 0) return say(QT_TRANSLATE_NOOP("SpokenNames", "Car stopped off the board"));
     return say(QT_TRANSLATE_NOOP("SpokenNames", "Car stopped at %1")).arg(placeWhere(place));
+}
+
+QString jumpRefusalSentence(int row, int column)
+{
+    if (row < 1 || row > boardRows)
+        //: the player typed a row number that the board does not have; %1 is it, and the
+        //: board's rows are numbered 1 to 6
+        return say(QT_TRANSLATE_NOOP("SpokenNames", "No row %1: rows 1 to 6")).arg(row);
+    //: the player typed a row, then a column number that the board does not have; %1 is it
+    return say(QT_TRANSLATE_NOOP("SpokenNames", "No column %1: columns 1 to 8")).arg(column);
+}
+
+QString countdownButtonName(bool longer, qint16 seconds)
+{
+    if (seconds >= noCountdown)
+        return longer
+                   //: the button that lengthens the countdown, which is now off: the car waits
+                   //: until it is sent
+                   ? say(QT_TRANSLATE_NOOP("SpokenNames", "longer countdown, now no countdown"))
+                   : say(QT_TRANSLATE_NOOP("SpokenNames", "shorter countdown, now no countdown"));
+    return longer
+               //: the button that lengthens the countdown; %n the countdown it now shows
+               ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "longer countdown, now %n second(s)"),
+                         seconds)
+               //: the button that shortens the countdown; %n the countdown it now shows
+               : counted(QT_TRANSLATE_N_NOOP("SpokenNames", "shorter countdown, now %n second(s)"),
+                         seconds);
 }

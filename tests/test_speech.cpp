@@ -5,6 +5,7 @@
 #include "core/placenames.h"
 #include "roadtest.h"
 #include "speech/announcements.h"
+#include "core/language.h"
 #include "speech/spokennames.h"
 
 #include <algorithm>
@@ -202,24 +203,72 @@ class TestSpeech : public QObject
                  said);
     }
 
-    // After a move, the word on the road's new end; off the board at once it names no place.
+    // After a move, the word on the road's new end, in full and terse: a road that is blocked is
+    // told from one that leaves the board; off the board at once it names no place.
     void roadNews_data()
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("terse");
         const QString rest = "00000000";
         QTest::newRow("exit") << QStringList{"1135E000", "000E0000", rest, rest, rest, rest}
-                              << "Road reaches the exit at row 2, column 4!";
+                              << "Road reaches the exit at row 2, column 4!" << "Exit 2 4 reached!";
         QTest::newRow("blocked") << QStringList{"11121111", rest, rest, rest, rest, rest}
-                                 << "Road now 3 tiles; stops at row 1, column 4";
+                                 << "Road now 3 tiles; blocked at row 1, column 4"
+                                 << "3 tiles, blocked 1 4";
         QTest::newRow("one tile") << QStringList{"12111111", rest, rest, rest, rest, rest}
-                                  << "Road now 1 tile; stops at row 1, column 2";
+                                  << "Road now 1 tile; blocked at row 1, column 2"
+                                  << "1 tile, blocked 1 2";
+        QTest::newRow("tent") << QStringList{"11T11111", rest, rest, rest, rest, rest}
+                              << "Road now 2 tiles; blocked at row 1, column 3"
+                              << "2 tiles, blocked 1 3";
+        QTest::newRow("leaves") << QStringList{"11111111", rest, rest, rest, rest, rest}
+                                << "Road now 8 tiles; leaves the board at row 1, column 8, "
+                                   "heading right"
+                                << "8 tiles, leaves 1 8";
     }
     void roadNews()
     {
         QFETCH(QStringList, rows);
         QFETCH(QString, said);
-        QCOMPARE(roadNewsSentence(traceRoad(boardFrom(rows), 1, Side::Left)), said);
+        QFETCH(QString, terse);
+        const RoadTrace t = traceRoad(boardFrom(rows), 1, Side::Left);
+        QCOMPARE(roadNewsSentence(t), said);
+        QCOMPARE(roadNewsSentence(t, Wording::Terse), terse);
+    }
+
+    // The road's news is said only when what a player hears of it changed: its length, the
+    // place it stops at, or how it stops.
+    void roadChange_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("changed");
+        const QString rest = "00000000";
+        QTest::newRow("same road") << QStringList{"11121111", rest, rest, rest, rest, rest}
+                                   << QStringList{"11121111", "00000001", rest, rest, rest, rest}
+                                   << false;
+        QTest::newRow("longer") << QStringList{"11121111", rest, rest, rest, rest, rest}
+                                << QStringList{"11112111", rest, rest, rest, rest, rest} << true;
+        // A curve down where the road stopped: as many tiles, but it stops a row lower.
+        QTest::newRow("same length, other end")
+            << QStringList{"11110000", rest, rest, rest, rest, rest}
+            << QStringList{"11500000", "00200000", rest, rest, rest, rest} << true;
+        QTest::newRow("empty place to a closed side")
+            << QStringList{"11101111", rest, rest, rest, rest, rest}
+            << QStringList{"11121111", rest, rest, rest, rest, rest} << false;
+        QTest::newRow("blocked to leaving")
+            << QStringList{"11111112", rest, rest, rest, rest, rest}
+            << QStringList{"11111111", rest, rest, rest, rest, rest} << true;
+    }
+    void roadChange()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, changed);
+        QCOMPARE(roadChanged(traceRoad(boardFrom(before), 1, Side::Left),
+                             traceRoad(boardFrom(after), 1, Side::Left)),
+                 changed);
     }
 
     // Sentences whose numbers and places must not trade sides.
@@ -236,12 +285,17 @@ class TestSpeech : public QObject
             << "Tent jumped to row 6, column 8; the empty place is here now, "
                "at row 2, column 1";
         QTest::newRow("new game")
-            << newGameSentence({7, 42}, 50)
+            << newGameSentence({7, 42}, 50, 12, Wording::Full)
             << "New game; the car leaves in 50 seconds. Exit 1: row 1, column 7. Exit 2: row 6, "
-               "column 2";
-        QTest::newRow("one exit") << newGameSentence({48}, 60)
+               "column 2. The empty place is at row 2, column 4";
+        QTest::newRow("one exit") << newGameSentence({48}, 60, 12, Wording::Full)
                                   << "New game; the car waits until you press G. Exit: row 6, "
-                                     "column 8";
+                                     "column 8. The empty place is at row 2, column 4";
+        QTest::newRow("terse new game")
+            << newGameSentence({8, 24, 48, 45}, 50, 12, Wording::Terse)
+            << "New game, 50 seconds. Exits: 1 8; 3 8; 6 8; 6 5. Empty: 2 4";
+        QTest::newRow("terse place") << placeName(20, tile::curveLD, false, Wording::Terse)
+                                     << "3 4: down left";
         QTest::newRow("car driving") << carSentence(CarState::Driving, 20, Side::Up, -1)
                                      << "Car at row 3, column 4, heading up";
         QTest::newRow("intro place") << introPlaceName(16) << "no game yet, row 2, column 8";
@@ -300,6 +354,7 @@ class TestSpeech : public QObject
         QTest::newRow("full chatter") << Verbosity::Full << Weight::Chatter << true << false;
         QTest::newRow("full event") << Verbosity::Full << Weight::Event << true << false;
         QTest::newRow("full answer") << Verbosity::Full << Weight::Answer << true << true;
+        QTest::newRow("terse chatter") << Verbosity::Terse << Weight::Chatter << true << false;
         QTest::newRow("brief chatter") << Verbosity::Brief << Weight::Chatter << false << false;
         QTest::newRow("brief event") << Verbosity::Brief << Weight::Event << true << false;
         QTest::newRow("brief answer") << Verbosity::Brief << Weight::Answer << true << true;
@@ -328,16 +383,103 @@ class TestSpeech : public QObject
         QCOMPARE(a.pass("3 seconds", Weight::Chatter), QStringLiteral("3 seconds"));
     }
 
+    // Terse speech keeps within a listener's budget at 180 words a minute, in English and in
+    // translation: a cursor step 5 words, a move's answer with the road's news 7, a new game
+    // with four exits and the empty place 20, W 25, the countdown's last ten seconds 6.
+    void terseBudgets_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Polish") << "pl";
+    }
+    void terseBudgets()
+    {
+        QFETCH(QString, language);
+        const QString chosen = installTranslations(QLocale(language));
+        const auto english = qScopeGuard([] { installTranslations(QLocale(QStringLiteral("en"))); });
+        QVERIFY(language == QLatin1String("en") || chosen.startsWith(language));
+        const Wording t = Wording::Terse;
+        QStringList over;
+        int longest[5] = {};
+        const auto check = [&](int kind, int budget, const QString &said) {
+            // A word is what a synthesizer says as one: anything between spaces with a letter
+            // or a digit in it ("2", "3:", "left,").
+            const QStringList tokens = said.split(u' ', Qt::SkipEmptyParts);
+            const auto words = std::count_if(tokens.begin(), tokens.end(), [](const QString &w) {
+                return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); });
+            });
+            longest[kind] = std::max(longest[kind], int(words));
+            if (words > budget) over << QStringLiteral("%1 words: %2").arg(words).arg(said);
+        };
+        const auto joined = [](const QString &a, const QString &b) {
+            return b.isEmpty() ? a : a + u' ' + b;
+        };
+
+        // Every piece on a place with two-digit numbers, with and without the car.
+        for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 11, 12})
+            for (bool car : {false, true})
+                check(0, 5, placeName(48, qint16(type), car, t));
+
+        // Every move's answer, with every kind of news after it.
+        const QString rest = "00000000";
+        const QList<QStringList> roads = {
+            {"11135E00", "0000E000", rest, rest, rest, rest}, // an exit
+            {"11111120", rest, rest, rest, rest, rest},       // blocked, many tiles
+            {"111111T0", rest, rest, rest, rest, rest},       // a tent
+            {"11111111", rest, rest, rest, rest, rest},       // leaves the board
+            {"11111115", "00000077", rest, rest, rest, rest}, // loops
+        };
+        QStringList answers;
+        for (Side side : {Side::Left, Side::Right, Side::Up, Side::Down})
+            answers << slidSentence(side, t);
+        for (int type : {1, 2, 3, 4, 5, 6, 7})
+            answers << tileWords(qint16(type), t);
+        answers << tentJumpSentence(9, 48, t);
+        for (const QStringList &rows : roads)
+            for (const QString &answer : answers)
+                check(1, 7, joined(answer, roadNewsSentence(traceRoad(boardFrom(rows), 1, Side::Left), t)));
+        for (Refusal r : {Refusal::NotNextToEmpty, Refusal::CarHere, Refusal::EmptyPlace})
+            check(1, 7, refusalSentence(r, 0, t));
+
+        check(2, 20, newGameSentence({8, 24, 48, 45}, 50, 12, t));
+        check(2, 20, newGameSentence({8, 24, 48, 45}, 60, 12, t));
+
+        // W: where the road stops, with the one move that would open it.
+        const QList<QStringList> boards = {
+            {"11114000", "00006000", rest, rest, rest, rest},       // a turn opens it
+            {"11104000", "00020000", "0000E000", rest, rest, rest}, // a slide
+            {"1114T000", "00020000", "0005E000", rest, rest, rest}, // a tent's jump
+            {"11115000", "0000E000", rest, rest, rest, rest},       // it reaches the exit
+            {"11111111", rest, rest, rest, rest, rest},             // it leaves the board
+        };
+        for (const QStringList &rows : boards) {
+            const Board b = boardFrom(rows);
+            const RoadTrace trace = traceRoad(b, 1, Side::Left);
+            const Opening o = findOpening(b, 1, Side::Left, trace, 0);
+            check(3, 25, joined(traceSentence(trace, b.blocktype[trace.blocked], t),
+                                openingSentence(o, b, "Shift+R", t)));
+        }
+
+        // The countdown's last ten seconds, as the terse speech says them.
+        check(4, 6, secondsLeftSentence(10) + u' ' + secondsLeftSentence(5));
+
+        QVERIFY2(over.isEmpty(), qPrintable(u'\n' + over.join(u'\n')));
+        qInfo("%s: longest cursor step %d, move %d, new game %d, W %d, countdown %d words",
+              qPrintable(language), longest[0], longest[1], longest[2], longest[3], longest[4]);
+    }
+
     void verbosityRoundTrip()
     {
         Announcements a;
         QStringList keys;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             a.nextVerbosity();
             keys << verbosityKey(a.verbosity);
             QCOMPARE(verbosityFromKey(keys.last()), a.verbosity);
         }
-        QCOMPARE(keys, QStringList({"brief", "silent", "full"}));
+        QCOMPARE(keys, QStringList({"terse", "brief", "silent", "full"}));
         QCOMPARE(verbosityFromKey("loud"), Verbosity::Full);
     }
 };

@@ -22,10 +22,7 @@ void MainWindow::nameControls()
     Cmd_el->setAccessibleName(tr("fewer exits"));
     //: the name a screen reader gives the ">" button beside the number of exits
     Cmd_er->setAccessibleName(tr("more exits"));
-    //: the name a screen reader gives the "<" button beside the countdown's seconds
-    cmd_cl->setAccessibleName(tr("shorter countdown"));
-    //: the name a screen reader gives the ">" button beside the countdown's seconds
-    Cmd_cr->setAccessibleName(tr("longer countdown"));
+    nameCountdownButtons();
     // The whole label above the box, and its hover text, as a seeing player reads them.
     namebox->setAccessibleName(Label11->text());
     namebox->setAccessibleDescription(Label11->toolTip());
@@ -57,6 +54,13 @@ void MainWindow::nameBanner()
 void MainWindow::nameCountdown()
 {
     rename(Labelcartimein, countdownName(static_cast<qint16>(cartimein - countdown.cartimeinct)));
+}
+
+void MainWindow::nameCountdownButtons()
+{
+    // With the countdown they would set next to them, as a seeing player reads it between them.
+    rename(cmd_cl, countdownButtonName(false, cartimein));
+    rename(Cmd_cr, countdownButtonName(true, cartimein));
 }
 
 void MainWindow::nameTopTen()

@@ -68,6 +68,7 @@ void MainWindow::setcartimein(qint16 cti)
     Label5->setText(countdownCaption(cartimein));
     Label7->setText(countdownWord(cartimein));
     fitText(Label7);
+    nameCountdownButtons();
 }
 
 void MainWindow::Cmd_el_Click()
