@@ -146,6 +146,8 @@ void MainWindow::changeVerbosity()
 {
     announcements.nextVerbosity();
     gameSettings->setText(settingKey::verbosity, verbosityKey(announcements.verbosity));
+    for (qint16 n = 1; n <= placeCount; ++n)
+        namePlace(n); // the places read in the words just chosen
     say(verbositySentence(announcements.verbosity), Weight::Setting);
 }
 

@@ -383,6 +383,18 @@ class TestSpeech : public QObject
         QCOMPARE(a.pass("3 seconds", Weight::Chatter), QStringLiteral("3 seconds"));
     }
 
+    // A row is read to its eighth place and a column to its sixth: the far edge often holds an
+    // exit.
+    void lineReadingsReachTheEdge()
+    {
+        const Board b = boardFrom({"1111111E", "00000000", "00000000", "00000000", "00000000",
+                                   "2222222T"});
+        QVERIFY(rowReading(b, 1, 0).endsWith(QLatin1String("; 8 exit")));
+        QVERIFY(rowReading(b, 6, 0).endsWith(QLatin1String("; 8 tent")));
+        QVERIFY(columnReading(b, 8, 0).endsWith(QLatin1String("; 6 tent")));
+        QCOMPARE(rowReading(b, 1, 0).count(u';'), boardColumns - 1);
+    }
+
     // Terse speech keeps within a listener's budget at 180 words a minute, in English and in
     // translation: a cursor step 5 words, a move's answer with the road's news 7, a new game
     // with four exits and the empty place 20, W 25, the countdown's last ten seconds 6.

@@ -163,7 +163,8 @@ class TestSpeechWindow : public QObject
         // The exits one a sentence, the nearest to where the road stops (row 2, column 2) first.
         QCOMPARE(said(*w), QStringLiteral("New game; the car leaves in 10 seconds. Exit 1: row 6, "
                                           "column 2. Exit 2: row 6, column 3. Exit 3: row 4, "
-                                          "column 7. Exit 4: row 6, column 6"));
+                                          "column 7. Exit 4: row 6, column 6. The empty place is "
+                                          "at row 2, column 4"));
         key(*w, Qt::Key_Space); // shows the cursor on place 1
         key(*w, Qt::Key_Space);
         QCOMPARE(said(*w), QStringLiteral("Cannot slide: not next to the empty place"));
@@ -314,6 +315,119 @@ class TestSpeechWindow : public QObject
         QCOMPARE(w->announcer->saidInTurn().size(), 1);
     }
 
+    // A row digit and a column digit jump the cursor there, with one reading; a digit that
+    // names no row or column is refused, and any other key between the two drops the row.
+    void jumpKeys()
+    {
+        auto w = boardWindow();
+        QVERIFY(w);
+        key(*w, Qt::Key_2);
+        QCOMPARE(said(*w), QStringLiteral("No game running; press N to start one"));
+        w->restart();
+        w->announcer->flush();
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(w->boardfocus);
+        const struct
+        {
+            QList<int> keys;
+            int place;      // where the cursor then stands
+            QString refusal; // what was said instead of a reading
+        } jumps[] = {
+            {{Qt::Key_2, Qt::Key_3}, 11, {}},
+            {{Qt::Key_6, Qt::Key_8}, 48, {}},
+            {{Qt::Key_1, Qt::Key_1}, 1, {}},
+            {{Qt::Key_7}, 1, "No row 7: rows 1 to 6"},
+            {{Qt::Key_0}, 1, "No row 0: rows 1 to 6"},
+            {{Qt::Key_3, Qt::Key_9}, 1, "No column 9: columns 1 to 8"},
+            {{Qt::Key_3, Qt::Key_0}, 1, "No column 0: columns 1 to 8"},
+            // The 4 after W is a row again, not a column of row 5.
+            {{Qt::Key_5, Qt::Key_W, Qt::Key_4, Qt::Key_2}, 26, {}},
+        };
+        for (const auto &jump : jumps) {
+            for (int k : jump.keys)
+                key(*w, k);
+            QCOMPARE(w->cursor.place, jump.place);
+            if (!jump.refusal.isEmpty()) {
+                QCOMPARE(said(*w), jump.refusal);
+                continue;
+            }
+            QVERIFY(w->cursor.shown);
+            QCOMPARE(board->focusChild(), board->child(jump.place - 1));
+            QCOMPARE(w->focusWidget(), w->boardfocus);
+        }
+        // The keypad's digits jump as well; a lone digit waits and says nothing.
+        w->announcer->flush();
+        const QStringList before = w->announcer->saidInTurn();
+        key(*w, Qt::Key_4, Qt::KeypadModifier);
+        QCOMPARE(w->announcer->saidInTurn(), before);
+        QCOMPARE(w->cursor.place, 26);
+        key(*w, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(w->cursor.place, 29);
+        // Jumping to where the cursor stands moves no focus: the place is said instead.
+        key(*w, Qt::Key_4);
+        key(*w, Qt::Key_5);
+        QCOMPARE(said(*w), w->block[29]->accessibleName());
+    }
+
+    // Before departure Home goes to place 1 and tells that the car waits at START; C in a game
+    // without countdown names no countdown.
+    void carBeforeDeparture()
+    {
+        auto w = boardWindow();
+        QVERIFY(w);
+        w->restart();
+        key(*w, Qt::Key_Home);
+        QCOMPARE(w->cursor.place, 1);
+        QVERIFY2(w->announcer->saidInTurn().contains(QStringLiteral("Car waits at START")),
+                 qPrintable(w->announcer->saidInTurn().join(u'|')));
+        key(*w, Qt::Key_C);
+        QCOMPARE(said(*w), QStringLiteral("Car waits at START; countdown 10"));
+
+        w->Labelcartimein_DblClick(); // put the car off, then a game without countdown
+        while (w->cartimein < noCountdown)
+            w->Cmd_cr_Click();
+        QCOMPARE(w->Cmd_cr->accessibleName(), QStringLiteral("longer countdown, now no countdown"));
+        w->bigmsg_Click();
+        w->restart();
+        for (int k = 0; k < 70; ++k)
+            w->Timercarin_Timer();
+        key(*w, Qt::Key_C);
+        QCOMPARE(said(*w), QStringLiteral("Car waits at START"));
+    }
+
+    // The countdown's buttons say the value they would change.
+    void countdownButtonsSayTheValue()
+    {
+        MainWindow w;
+        w.Cmd_cr_Click();
+        QCOMPARE(w.Cmd_cr->accessibleName(), QStringLiteral("longer countdown, now 20 seconds"));
+        QCOMPARE(w.cmd_cl->accessibleName(), QStringLiteral("shorter countdown, now 20 seconds"));
+    }
+
+    // Terse speech through the real window: a new game in twenty words, a move's answer and the
+    // road's news in seven, the news only when the road changed.
+    void terseMoves()
+    {
+        auto w = boardWindow();
+        QVERIFY(w);
+        w->announcements.verbosity = Verbosity::Terse;
+        key(*w, Qt::Key_F2);
+        QCOMPARE(said(*w), QStringLiteral("New game, 10 seconds. Exits: 6 2; 6 3; 4 7; 6 6. "
+                                          "Empty: 2 4"));
+        key(*w, Qt::Key_1);
+        key(*w, Qt::Key_1);
+        w->announcer->flush();
+        key(*w, Qt::Key_R);
+        QCOMPARE(w->announcer->saidInTurn(),
+                 QStringList({tileWords(w->board.blocktype[1], Wording::Terse),
+                              "0 tiles, blocked 1 1"}));
+        key(*w, Qt::Key_4);
+        key(*w, Qt::Key_5);
+        w->announcer->flush();
+        key(*w, Qt::Key_R); // far from the road: the road's news stays unsaid
+        QCOMPARE(w->announcer->saidInTurn(),
+                 QStringList({tileWords(w->board.blocktype[29], Wording::Terse)}));
+    }
+
     // Letters typed into the name box are the name's, not the speech keys'.
     void typingIsNotSpeechKeys()
     {
@@ -361,6 +475,11 @@ class TestSpeechWindow : public QObject
     {
         auto w = boardWindow();
         QVERIFY(w);
+        w->restart();
+        key(*w, Qt::Key_V);
+        QCOMPARE(said(*w), QStringLiteral("Speech terse"));
+        // The places a screen reader reads take the short form too.
+        QCOMPARE(w->block[11]->accessibleName(), QStringLiteral("2 3: ") + tileWords(w->board.blocktype[11], Wording::Terse));
         key(*w, Qt::Key_V);
         QCOMPARE(said(*w), QStringLiteral("Speech brief"));
         key(*w, Qt::Key_V);
