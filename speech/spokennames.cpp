@@ -112,23 +112,21 @@ QString terseTrace(const RoadTrace &t, const QString &blockedTile, const QString
     switch (t.end) {
     case RoadEnd::Exit:
         //: terse speech, W: %n road tiles up to the exit at %1 ("2 8")
-        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s) to the exit at %1"),
-                       t.tiles)
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s) to the exit at %1"), t.tiles)
             .arg(last);
     case RoadEnd::Tent:
         //: terse speech, W: %n road tiles, then the tent at %1 ("2 6") blocks the road
         return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), tent at %1"), t.tiles)
             .arg(blocked);
     case RoadEnd::Empty:
-        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), empty place at %1"),
-                       t.tiles)
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), empty place at %1"), t.tiles)
             .arg(blocked);
     case RoadEnd::DeadEnd:
         //: terse speech, W: %n road tiles, then %1 ("2 6") blocks it: %2 its tile's open sides
         //: ("up left"), %3 the way the road heads into it (left, right, up, down)
-        return counted(QT_TRANSLATE_N_NOOP("SpokenNames",
-                                           "%n tile(s), blocked at %1: %2, heading %3"),
-                       t.tiles)
+        return counted(
+                   QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), blocked at %1: %2, heading %3"),
+                   t.tiles)
             .arg(blocked, blockedTile, heading);
     case RoadEnd::OffBoard:
         if (t.last == 0)
@@ -142,8 +140,7 @@ QString terseTrace(const RoadTrace &t, const QString &blockedTile, const QString
                        t.tiles)
             .arg(last, heading);
     case RoadEnd::Loop:
-        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops back to %1"),
-                       t.tiles)
+        return counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops back to %1"), t.tiles)
             .arg(blocked);
     }
     return {};
@@ -237,10 +234,10 @@ QString terseOpening(const Opening &o, const Board &board, const QString &turnBa
     case Opening::Way::Turn:
         //: terse advice on the tile just named: turn it once with R, twice, or back with %1
         //: (Shift+R)
-        move = o.turns == 1   ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn once"))
-               : o.turns == 2 ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn twice"))
-                              : say(QT_TRANSLATE_NOOP("SpokenNames", "Turn back with %1"))
-                                    .arg(turnBackKey);
+        move = o.turns == 1 ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn once"))
+               : o.turns == 2
+                   ? say(QT_TRANSLATE_NOOP("SpokenNames", "Turn twice"))
+                   : say(QT_TRANSLATE_NOOP("SpokenNames", "Turn back with %1")).arg(turnBackKey);
         break;
     case Opening::Way::Slide:
         //: terse advice: slide in the tile from %1 ("3 4"), %2 its open sides ("down left")
@@ -263,8 +260,7 @@ QString terseOpening(const Opening &o, const Board &board, const QString &turnBa
 
 } // namespace
 
-QString openingSentence(const Opening &o, const Board &board, const QString &turnBackKey,
-                        Wording w)
+QString openingSentence(const Opening &o, const Board &board, const QString &turnBackKey, Wording w)
 {
     if (w == Wording::Terse) return terseOpening(o, board, turnBackKey);
     // Where the road would lead after the move.
@@ -340,8 +336,7 @@ QString roadNewsSentence(const RoadTrace &t, Wording w)
         return terse
                    //: terse speech after a move: %n road tiles, the last at %1 ("5 1"), from
                    //: where the road leaves the board
-                   ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), leaves %1"),
-                             t.tiles)
+                   ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), leaves %1"), t.tiles)
                          .arg(end)
                    //: said after a move that changed the road: %n its tiles now, %1 its last
                    //: place, %2 the way it leaves the board there (left, right, up, down)
@@ -351,8 +346,7 @@ QString roadNewsSentence(const RoadTrace &t, Wording w)
                              t.tiles)
                          .arg(end, sideWord(t.facing));
     case RoadEnd::Loop:
-        return terse ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops %1"),
-                               t.tiles)
+        return terse ? counted(QT_TRANSLATE_N_NOOP("SpokenNames", "%n tile(s), loops %1"), t.tiles)
                            .arg(end)
                      //: said after a move that changed the road: it runs %n tiles, then comes
                      //: back into itself at %1
@@ -466,7 +460,8 @@ QString newGameSentence(const QList<qint16> &exits, qint16 seconds, qint16 empty
                      : say(QT_TRANSLATE_NOOP("SpokenNames", "Exit %1: %2"))
                            .arg(QString::number(k + 1), placeWhere(exits[k])));
     //: where the empty place of a new game is: %1 its place (row 2, column 4)
-    said << say(QT_TRANSLATE_NOOP("SpokenNames", "The empty place is at %1")).arg(placeWhere(empty));
+    said
+        << say(QT_TRANSLATE_NOOP("SpokenNames", "The empty place is at %1")).arg(placeWhere(empty));
     //: between the sentences of one announcement
     return said.join(say(QT_TRANSLATE_NOOP("SpokenNames", ". ")));
 }

@@ -2,10 +2,10 @@
 #include "boardfixture.h"
 #include "car/drive.h"
 #include "car/roadopening.h"
+#include "core/language.h"
 #include "core/placenames.h"
 #include "roadtest.h"
 #include "speech/announcements.h"
-#include "core/language.h"
 #include "speech/spokennames.h"
 
 #include <algorithm>
@@ -212,7 +212,8 @@ class TestSpeech : public QObject
         QTest::addColumn<QString>("terse");
         const QString rest = "00000000";
         QTest::newRow("exit") << QStringList{"1135E000", "000E0000", rest, rest, rest, rest}
-                              << "Road reaches the exit at row 2, column 4!" << "Exit 2 4 reached!";
+                              << "Road reaches the exit at row 2, column 4!"
+                              << "Exit 2 4 reached!";
         QTest::newRow("blocked") << QStringList{"11121111", rest, rest, rest, rest, rest}
                                  << "Road now 3 tiles; blocked at row 1, column 4"
                                  << "3 tiles, blocked 1 4";
@@ -245,9 +246,9 @@ class TestSpeech : public QObject
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<bool>("changed");
         const QString rest = "00000000";
-        QTest::newRow("same road") << QStringList{"11121111", rest, rest, rest, rest, rest}
-                                   << QStringList{"11121111", "00000001", rest, rest, rest, rest}
-                                   << false;
+        QTest::newRow("same road")
+            << QStringList{"11121111", rest, rest, rest, rest, rest}
+            << QStringList{"11121111", "00000001", rest, rest, rest, rest} << false;
         QTest::newRow("longer") << QStringList{"11121111", rest, rest, rest, rest, rest}
                                 << QStringList{"11112111", rest, rest, rest, rest, rest} << true;
         // A curve down where the road stopped: as many tiles, but it stops a row lower.
@@ -294,8 +295,8 @@ class TestSpeech : public QObject
         QTest::newRow("terse new game")
             << newGameSentence({8, 24, 48, 45}, 50, 12, Wording::Terse)
             << "New game, 50 seconds. Exits: 1 8; 3 8; 6 8; 6 5. Empty: 2 4";
-        QTest::newRow("terse place") << placeName(20, tile::curveLD, false, Wording::Terse)
-                                     << "3 4: down left";
+        QTest::newRow("terse place")
+            << placeName(20, tile::curveLD, false, Wording::Terse) << "3 4: down left";
         QTest::newRow("car driving") << carSentence(CarState::Driving, 20, Side::Up, -1)
                                      << "Car at row 3, column 4, heading up";
         QTest::newRow("intro place") << introPlaceName(16) << "no game yet, row 2, column 8";
@@ -387,8 +388,8 @@ class TestSpeech : public QObject
     // exit.
     void lineReadingsReachTheEdge()
     {
-        const Board b = boardFrom({"1111111E", "00000000", "00000000", "00000000", "00000000",
-                                   "2222222T"});
+        const Board b =
+            boardFrom({"1111111E", "00000000", "00000000", "00000000", "00000000", "2222222T"});
         QVERIFY(rowReading(b, 1, 0).endsWith(QLatin1String("; 8 exit")));
         QVERIFY(rowReading(b, 6, 0).endsWith(QLatin1String("; 8 tent")));
         QVERIFY(columnReading(b, 8, 0).endsWith(QLatin1String("; 6 tent")));
@@ -410,7 +411,8 @@ class TestSpeech : public QObject
     {
         QFETCH(QString, language);
         const QString chosen = installTranslations(QLocale(language));
-        const auto english = qScopeGuard([] { installTranslations(QLocale(QStringLiteral("en"))); });
+        const auto english =
+            qScopeGuard([] { installTranslations(QLocale(QStringLiteral("en"))); });
         QVERIFY(language == QLatin1String("en") || chosen.startsWith(language));
         const Wording t = Wording::Terse;
         QStringList over;
@@ -420,7 +422,8 @@ class TestSpeech : public QObject
             // or a digit in it ("2", "3:", "left,").
             const QStringList tokens = said.split(u' ', Qt::SkipEmptyParts);
             const auto words = std::count_if(tokens.begin(), tokens.end(), [](const QString &w) {
-                return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); });
+                return std::any_of(w.begin(), w.end(),
+                                   [](QChar c) { return c.isLetterOrNumber(); });
             });
             longest[kind] = std::max(longest[kind], int(words));
             if (words > budget) over << QStringLiteral("%1 words: %2").arg(words).arg(said);
@@ -451,7 +454,9 @@ class TestSpeech : public QObject
         answers << tentJumpSentence(9, 48, t);
         for (const QStringList &rows : roads)
             for (const QString &answer : answers)
-                check(1, 7, joined(answer, roadNewsSentence(traceRoad(boardFrom(rows), 1, Side::Left), t)));
+                check(
+                    1, 7,
+                    joined(answer, roadNewsSentence(traceRoad(boardFrom(rows), 1, Side::Left), t)));
         for (Refusal r : {Refusal::NotNextToEmpty, Refusal::CarHere, Refusal::EmptyPlace})
             check(1, 7, refusalSentence(r, 0, t));
 
@@ -470,8 +475,9 @@ class TestSpeech : public QObject
             const Board b = boardFrom(rows);
             const RoadTrace trace = traceRoad(b, 1, Side::Left);
             const Opening o = findOpening(b, 1, Side::Left, trace, 0);
-            check(3, 25, joined(traceSentence(trace, b.blocktype[trace.blocked], t),
-                                openingSentence(o, b, "Shift+R", t)));
+            check(3, 25,
+                  joined(traceSentence(trace, b.blocktype[trace.blocked], t),
+                         openingSentence(o, b, "Shift+R", t)));
         }
 
         // The countdown's last ten seconds, as the terse speech says them.

@@ -329,7 +329,7 @@ class TestSpeechWindow : public QObject
         const struct
         {
             QList<int> keys;
-            int place;      // where the cursor then stands
+            int place;       // where the cursor then stands
             QString refusal; // what was said instead of a reading
         } jumps[] = {
             {{Qt::Key_2, Qt::Key_3}, 11, {}},
@@ -418,8 +418,8 @@ class TestSpeechWindow : public QObject
         w->announcer->flush();
         key(*w, Qt::Key_R);
         QCOMPARE(w->announcer->saidInTurn(),
-                 QStringList({tileWords(w->board.blocktype[1], Wording::Terse),
-                              "0 tiles, blocked 1 1"}));
+                 QStringList(
+                     {tileWords(w->board.blocktype[1], Wording::Terse), "0 tiles, blocked 1 1"}));
         key(*w, Qt::Key_4);
         key(*w, Qt::Key_5);
         w->announcer->flush();
@@ -479,7 +479,8 @@ class TestSpeechWindow : public QObject
         key(*w, Qt::Key_V);
         QCOMPARE(said(*w), QStringLiteral("Speech terse"));
         // The places a screen reader reads take the short form too.
-        QCOMPARE(w->block[11]->accessibleName(), QStringLiteral("2 3: ") + tileWords(w->board.blocktype[11], Wording::Terse));
+        QCOMPARE(w->block[11]->accessibleName(),
+                 QStringLiteral("2 3: ") + tileWords(w->board.blocktype[11], Wording::Terse));
         key(*w, Qt::Key_V);
         QCOMPARE(said(*w), QStringLiteral("Speech brief"));
         key(*w, Qt::Key_V);

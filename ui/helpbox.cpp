@@ -207,6 +207,9 @@ HelpBox::HelpBox(QWidget *mainWindow)
         QCoreApplication::translate("HelpBox", "%1 turns the tile back. B goes to the place that "
                                                "stops the road; X again goes on to the next exit.")
             .arg(keyName(Qt::SHIFT | Qt::Key_R));
+    //: follows the keys paragraph: two digit keys typed one after the other
+    const QString jumpKeys = QCoreApplication::translate(
+        "HelpBox", "Two digits go to a place: first its row, then its column.");
     //: follows the keys paragraph
     const QString planKeys = QCoreApplication::translate(
         "HelpBox", "W also names what blocks the road and one move that opens it. A road piece "
@@ -220,13 +223,14 @@ HelpBox::HelpBox(QWidget *mainWindow)
                        "leads. C tells where the car is. %2 with an arrow reads the whole row or "
                        "column. %3 goes to the car, E to the empty place, X to the nearest exit. G "
                        "sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner "
-                       "away. V sets the speech full, brief or silent. %5 moves between the board "
-                       "and the buttons. F1 is this help; %6 leaves.")
+                       "away. V sets the speech full, terse, brief or silent. %5 moves between the "
+                       "board and the buttons. F1 is this help; %6 leaves.")
             .arg(keyName(QKeyCombination(Qt::Key_Space)), keyName(QKeyCombination(Qt::Key_Shift)),
                  keyName(QKeyCombination(Qt::Key_Home)), keyName(QKeyCombination(Qt::Key_Escape)),
                  keyName(QKeyCombination(Qt::Key_Tab)), keyName(Qt::CTRL | Qt::Key_Q));
     QLabel *keys =
-        textLabel(keysText + u' ' + moreKeys + u' ' + planKeys + u' ' + soundKey, keysRoom, this);
+        textLabel(keysText + u' ' + moreKeys + u' ' + jumpKeys + u' ' + planKeys + u' ' + soundKey,
+                  keysRoom, this);
     keys->setObjectName(QStringLiteral("LabelKeys"));
     fitText(keys);
 
