@@ -195,7 +195,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>I know you&apos;re a smart fellow! Enjoy! ^_^</source>
         <extracomment>the rules&apos; friendly last words with a smiling face ^_^; translate in spirit</extracomment>
-        <translation>똑똑하니까 금방 할 수 있을 거예요! 즐겁게 하세요! ^_^</translation>
+        <translation>똑똑하니까 금방 할 수 있을 거예요! 즐겁게 하세요!&#xa0;^_^</translation>
     </message>
     <message>
         <source>M turns the sounds off and on.</source>

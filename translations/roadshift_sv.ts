@@ -165,7 +165,7 @@ som -platform, -style och -reverse, skickas vidare till Qt.
     <message>
         <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
         <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
-        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör över får du 10 poäng.</translation>
+        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör över får du 10&#xa0;poäng.</translation>
     </message>
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
