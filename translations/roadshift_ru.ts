@@ -392,7 +392,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>&quot;Топ-10&quot; is the usual Russian word for such a table; used for the top ten throughout.</translatorcomment>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
         <translation>Это имя может попасть в топ-10!</translation>
     </message>
     <message>
@@ -460,7 +460,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>табличка СТАРТ</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>табличка «Старт»</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -469,11 +470,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>СТАРТ, здесь ждёт машина</translation>
+        <translation>старт, здесь ждёт машина</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>СТАРТ</translation>
+        <translation>старт</translation>
     </message>
     <message>
         <source>; </source>
@@ -776,7 +777,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Дорога сразу уходит %1 с поля</translation>
+        <translation>Дорога сразу уходит %1 за край поля</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -901,12 +902,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START</source>
         <translatorcomment>Uses the START sign&apos;s name (&quot;табличка СТАРТ&quot;) so that СТАРТ needs no ending.</translatorcomment>
-        <translation>Машина ждёт у таблички СТАРТ</translation>
+        <translation>Машина ждёт у таблички «Старт»</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Машина ждёт у таблички СТАРТ; отсчёт: %1</translation>
+        <translation>Машина ждёт у таблички «Старт»; отсчёт: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -954,7 +955,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Игра идёт: Escape сдаёт её или убирает</translation>
+        <translation>Игра идёт: Esc сдаёт её или убирает</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1009,9 +1010,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Через %n плитку дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плитки дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плиток дорога уходит %2 с поля, %1</numerusform>
+            <numerusform>Через %n плитку дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плитки дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плиток дорога уходит %2 за край поля, %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1081,7 +1082,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Новая игра; машина поедет через %1 с</translation>
+        <translation>Новая игра; машина поедет через %1 секунд</translation>
     </message>
     <message>
         <source>Exit: %1</source>
