@@ -1112,8 +1112,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is the English text&apos;s own charm; the French is correct. &quot;#&quot; is not used for ranks in French, &quot;n°&quot; is.</translatorcomment>
-        <translation>Ton score est classé n°&#xa0;%1 au Top 10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;n°&quot; is read as the letter n)</translatorcomment>
+        <translation>Ton score est classé numéro&#xa0;%1 au Top 10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>

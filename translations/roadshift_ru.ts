@@ -1123,8 +1123,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is the English text&apos;s own charm; the Russian is correct. &quot;#&quot; is not used for ranks in Russian; &quot;1-е место&quot; is.</translatorcomment>
-        <translation>Твои очки: %1-е место в топ-10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;-е&quot; after a digit is read as a letter)</translatorcomment>
+        <translation>Твои очки: место %1 в топ-10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>

@@ -1085,7 +1085,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>Твої очки: %1-е місце в топ-10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;-е&quot; after a digit is read as a letter)</translatorcomment>
+        <translation>Твої очки: місце %1 у топ-10</translation>
     </message>
 </context>
 </TS>
