@@ -538,17 +538,19 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>пусто</translation>
+        <translatorcomment>the term used everywhere else</translatorcomment>
+        <translation>пустая клетка</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>прямая поперёк</translation>
+        <translatorcomment>вдоль/поперёк give no direction on the board; горизонтальная/вертикальная do</translatorcomment>
+        <translation>прямая горизонтальная</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>прямая вдоль</translation>
+        <translation>прямая вертикальная</translation>
     </message>
     <message>
         <source>crossing</source>
