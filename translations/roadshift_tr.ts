@@ -285,8 +285,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translatorcomment>the game was paused by the player: duraklatıldı, as the screen reader says; durakladı would mean it stalled by itself</translatorcomment>
-        <translation>DURAKLATILDI</translation>
+        <translatorcomment>the player took a break: MOLA; DURAKLADI would mean it stalled by itself, and DURAKLATILDI is too long for the cover (it would be narrowed past reading)</translatorcomment>
+        <translation>MOLA</translation>
     </message>
     <message>
         <source>press P to play on</source>
