@@ -438,7 +438,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>%1 %2, car</source>
         <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
-        <translation>%1 %2（車）</translation>
+        <translatorcomment>no brackets in speech, and no 、 inside an item: the items of a row are joined with 、</translatorcomment>
+        <translation>%1 %2 車あり</translation>
     </message>
     <message>
         <source>%1 %2</source>
