@@ -112,7 +112,7 @@ class TestLanguageWindow : public QObject
             << "Твоє ім’я"
             << "ряд 1, стовпець 1"
             << "УДАЧІ! ...І ПОБІЛЬШЕ!"
-            << "Клавіші: стрілки" << QStringList{"Пропуск суне", "Ctrl+Q", "Shift+R"};
+            << "Клавіші: стрілки" << QStringList{"Пропуск пересуває", "Ctrl+Q", "Shift+R"};
     }
     void window()
     {

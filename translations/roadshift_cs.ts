@@ -63,22 +63,17 @@
     <name>Announcements</name>
     <message>
         <source>Speech brief</source>
-        <extracomment>the game now speaks only events and answers, in short sentences, without the countdown&apos;s seconds</extracomment>
-        <translation>Hlas: stručně</translation>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
+        <translation>Řeč: stručná</translation>
     </message>
     <message>
         <source>Speech silent</source>
         <extracomment>the game&apos;s own announcements are off; the screen reader still reads the places</extracomment>
-        <translation>Hlas: ticho</translation>
+        <translation>Řeč: vypnutá</translation>
     </message>
     <message>
         <source>Speech full</source>
-        <translation>Hlas: vše</translation>
-    </message>
-    <message>
-        <source>Speech terse</source>
-        <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řeč: úplná</translation>
     </message>
 </context>
 <context>
@@ -141,7 +136,7 @@ samo, do jednoho z cílů.</translation>
         <source>Without options the game starts. The options every Qt program takes,
 such as -platform, -style and -reverse, are passed on to Qt.
 </source>
-        <translation>Bez voleb se spustí hra. Volby, které bere každý program v Qt,
+        <translation>Bez voleb se spustí hra. Volby, které přijímá každý program v Qt,
 například -platform, -style a -reverse, se předají Qt.
 </translation>
     </message>
@@ -175,7 +170,7 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
         <extracomment>in the rules, beside a picture of an exit</extracomment>
-        <translation>Vyhraješ, když auto úspěšně dovedeš do „cíle“.</translation>
+        <translation>Vyhraješ, když auto dovedeš do „cíle“.</translation>
     </message>
     <message>
         <source>How to play?</source>
@@ -185,12 +180,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
         <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
-        <translation>LEVÝM TLAČÍTKEM MYŠI posuneš silnici na prázdné pole.</translation>
+        <translation>LEVÝM TLAČÍTKEM MYŠI posuneš dílek na prázdné pole.</translation>
     </message>
     <message>
         <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
         <extracomment>in the rules: a right click on a tile turns it a quarter turn</extracomment>
-        <translation>PRAVÝM TLAČÍTKEM MYŠI otočíš silnici po směru hodinových ručiček.</translation>
+        <translation>PRAVÝM TLAČÍTKEM MYŠI otočíš dílek po směru hodinových ručiček.</translation>
     </message>
     <message>
         <source>Get the idea?</source>
@@ -215,12 +210,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation>W také řekne, co cestu blokuje, a jeden tah, který ji otevře. Kus silnice se jmenuje podle svých otevřených stran, v pořadí nahoru, doprava, dolů, doleva.</translation>
+        <translation>W také řekne, co cestu blokuje, a jeden tah, který ji otevře. Dílek se jmenuje podle svých otevřených stran, v pořadí nahoru, doprava, dolů, doleva.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>Klávesy: šipky se pohybují po ploše a čtou každé pole. %1 posune dílek nebo nechá stan skočit. R otočí dílek. W řekne, kam vede cesta. C řekne, kde je auto. %2 se šipkou přečte celý řádek nebo sloupec. %3 skočí na auto, E na prázdné pole, X na nejbližší cíl. G pošle auto hned na cestu. P hru pozastaví. N nebo F2 začne hru. %4 schová banner. V přepne hlas na vše, stručně nebo ticho. %5 přechází mezi plochou a tlačítky. F1 je tato nápověda; %6 hru ukončí.</translation>
+        <translation>Klávesy: šipky se pohybují po ploše a čtou každé pole. %1 posune dílek nebo nechá stan skočit. R otočí dílek. W řekne, kam vede cesta. C řekne, kde je auto. %2 se šipkou přečte celý řádek nebo sloupec. %3 skočí na auto, E na prázdné pole, X na nejbližší cíl. G pošle auto hned na cestu. P hru pozastaví. N nebo F2 začne hru. %4 schová banner. V přepíná řeč: úplná, stručná, vypnutá. %5 přechází mezi plochou a tlačítky. F1 je tato nápověda; %6 hru ukončí.</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -333,7 +328,7 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Exit game</source>
         <extracomment>a button that closes the game</extracomment>
-        <translation>Konec hry</translation>
+        <translation>Ukončit hru</translation>
     </message>
     <message>
         <source>Number of exitpoint</source>
@@ -376,7 +371,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Tohle jméno se může dostat do TOP 10!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Tohle jméno se může dostat do top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -417,6 +413,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>více cílů</translation>
     </message>
     <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>kratší odpočet</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>delší odpočet</translation>
+    </message>
+    <message>
         <source>car</source>
         <extracomment>the name a screen reader gives the little car on the board</extracomment>
         <translation>auto</translation>
@@ -441,17 +447,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>prázdno</translation>
+        <translation>prázdné pole</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>rovně napříč</translation>
+        <translation>rovinka vodorovně</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>rovně nahoru dolů</translation>
+        <translation>rovinka svisle</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -487,7 +493,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>cedule START</translation>
+        <translatorcomment>spoken: no capitals</translatorcomment>
+        <translation>cedule Start</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -514,11 +521,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, tady auto čeká</translation>
+        <translation>start, tady auto čeká</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>left</source>
@@ -547,48 +554,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
         <translation>sloupec %1: %2</translation>
     </message>
-    <message>
-        <source>right left</source>
-        <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up down</source>
-        <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right down</source>
-        <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>down left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>row and column</comment>
-        <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, car</source>
-        <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
-    </message>
 </context>
 <context>
     <name>Presentation</name>
@@ -615,7 +580,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Ultra Hard!</source>
         <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
-        <translation>Ultra těžké!</translation>
+        <translation>Ultratěžké!</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -792,7 +757,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Hned zablokováno: %1: %2, zavřené pro auto jedoucí %3</translation>
+        <translatorcomment>%2 is a tile of any gender (zatáčka, křižovatka, rovinka): a clause, not an adjective that must agree with it</translatorcomment>
+        <translation>Hned zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
@@ -829,9 +795,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Po %n dílku zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
-            <numerusform>Po %n dílcích zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
-            <numerusform>Po %n dílcích zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
+            <numerusform>Po %n dílku zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
+            <numerusform>Po %n dílcích zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
+            <numerusform>Po %n dílcích zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -908,6 +874,15 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
         <translation>Cesta vede do cíle: %1!</translation>
     </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Cesta teď má %n dílek; končí: %1</numerusform>
+            <numerusform>Cesta teď má %n dílky; končí: %1</numerusform>
+            <numerusform>Cesta teď má %n dílků; končí: %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
@@ -953,7 +928,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Nová hra; auto vyjede za %1 s</translation>
+        <translatorcomment>a word, never &quot;s&quot;, which a synthesizer reads as the letter; %1 is 10 to 50 in tens, so always sekund</translatorcomment>
+        <translation>Nová hra; auto vyjede za %1 sekund</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -977,7 +953,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Exits: %1; countdown: %2 seconds</source>
         <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
-        <translation>Cílů: %1; odpočet: %2 s</translation>
+        <translation>Cílů: %1; odpočet: %2 sekund</translation>
     </message>
     <message>
         <source>The car is off</source>
@@ -987,16 +963,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points; untimed, so not for the top ten</source>
         <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
-        <translation>Výhra! Bodů: %1; bez odpočtu, takže ne do TOP 10</translation>
+        <translatorcomment>spoken: top 10 in small letters is read &quot;top deset&quot;, capitals are spelled out</translatorcomment>
+        <translation>Výhra! Bodů: %1; bez odpočtu, takže ne do top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
         <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
-        <translation>Výhra! Bodů: %1, %2. místo v TOP 10</translation>
+        <translation>Výhra! Bodů: %1, %2. místo v top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, not in the top ten</source>
-        <translation>Výhra! Bodů: %1, do TOP 10 to nestačilo</translation>
+        <translation>Výhra! Bodů: %1, do top 10 to nestačilo</translation>
     </message>
     <message>
         <source>You lost: the car ran into a tent at %1</source>
@@ -1010,7 +987,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
-        <translation>Prohra: %1 je zavřené pro auto jedoucí %2</translation>
+        <translatorcomment>%1 is &quot;řádek 1, sloupec 1&quot;: &quot;pole&quot; carries the gender that zavřené agrees with</translatorcomment>
+        <translation>Prohra: pole %1 je zavřené pro auto jedoucí %2</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -1036,12 +1014,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Game given up; press N for a new one</source>
         <extracomment>said when Escape gives up a game while the car drives</extracomment>
-        <translation>Hra vzdána; stiskni N pro novou</translation>
+        <translation>Hra vzdána; stiskni N a začni novou</translation>
     </message>
     <message>
         <source>Game put away; press N for a new one</source>
         <extracomment>said when Escape puts a won or lost game away</extracomment>
-        <translation>Hra uklizena; stiskni N pro novou</translation>
+        <translation>Hra uklizena; stiskni N a začni novou</translation>
     </message>
     <message>
         <source>The car has not left yet: press G to send it</source>
@@ -1051,7 +1029,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Hra běží: Escape ji vzdá nebo uklidí</translation>
+        <translation>Hra běží: Esc ji vzdá nebo uklidí</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1064,12 +1042,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto čeká na STARTU</translation>
+        <translation>Auto čeká na startu</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto čeká na STARTU; odpočet %1</translation>
+        <translation>Auto čeká na startu; odpočet %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1093,246 +1071,24 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
             <numerusform>%n sekund</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n tile(s) to the exit at %1</source>
-        <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), tent at %1</source>
-        <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked at %1: %2, heading %3</source>
-        <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Leaves the board at once, heading %1</source>
-        <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves the board at %1, heading %2</source>
-        <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Turn once</source>
-        <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide in %1: %2</source>
-        <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent to %1</source>
-        <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, then slide in %2: %3</source>
-        <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit %1 reached!</source>
-        <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves %1</source>
-        <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); loops back to %1</source>
-        <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked %1</source>
-        <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); blocked at %1</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slid %1</source>
-        <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent jumped</source>
-        <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not beside the empty place</source>
-        <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, untimed</source>
-        <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exits: %1</source>
-        <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation type="unfinished">; </translation>
-    </message>
-    <message>
-        <source>Empty: %1</source>
-        <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The empty place is at %1</source>
-        <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No row %1: rows 1 to 6</source>
-        <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No column %1: columns 1 to 8</source>
-        <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>longer countdown, now no countdown</source>
-        <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>longer countdown, now %n second(s)</source>
-        <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>shorter countdown, now %n second(s)</source>
-        <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TopTen</name>
     <message>
         <source>No countdown, so no place in the Top Ten</source>
         <extracomment>shown under the banner after a win without countdown</extracomment>
-        <translation>Bez odpočtu, takže žádné místo v TOP 10</translation>
+        <translatorcomment>also read aloud with the banner: no capitals</translatorcomment>
+        <translation>Bez odpočtu, takže žádné místo v top 10</translation>
     </message>
     <message>
         <source>You failed to make it to the Top Ten</source>
         <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
-        <translation>Do TOP 10 to tentokrát nestačilo</translation>
+        <translation>Do top 10 to tentokrát nestačilo</translation>
     </message>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>Tvoje body jsou na %1. místě v TOP 10</translation>
+        <translation>Tvoje body jsou na %1. místě v top 10</translation>
     </message>
 </context>
 </TS>

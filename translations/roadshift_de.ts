@@ -66,7 +66,7 @@
     <name>Announcements</name>
     <message>
         <source>Speech brief</source>
-        <extracomment>the game now speaks only events and answers, in short sentences, without the countdown&apos;s seconds</extracomment>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
         <translation>Ansagen kurz</translation>
     </message>
     <message>
@@ -77,11 +77,6 @@
     <message>
         <source>Speech full</source>
         <translation>Ansagen ausführlich</translation>
-    </message>
-    <message>
-        <source>Speech terse</source>
-        <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -385,7 +380,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Dieser Name schafft es vielleicht in die TOP TEN!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Dieser Name schafft es vielleicht in die Top Ten!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -415,6 +411,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>mehr Ausfahrten</translation>
     </message>
     <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>kürzerer Countdown</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>längerer Countdown</translation>
+    </message>
+    <message>
         <source>car</source>
         <extracomment>the name a screen reader gives the little car on the board</extracomment>
         <translation>Auto</translation>
@@ -442,7 +448,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START-Schild</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>Startschild</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -451,11 +458,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, hier wartet das Auto</translation>
+        <translation>Start, hier wartet das Auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>; </source>
@@ -561,48 +568,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>no game yet, row %1, column %2</source>
         <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
         <translation>noch kein Spiel, Reihe %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>right left</source>
-        <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up down</source>
-        <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right down</source>
-        <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>down left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>row and column</comment>
-        <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, car</source>
-        <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
     </message>
 </context>
 <context>
@@ -910,12 +875,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto wartet am START</translation>
+        <translation>Auto wartet am Start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto wartet am START; Countdown %1</translation>
+        <translation>Auto wartet am Start; Countdown %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -963,7 +928,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Ein Spiel läuft: Escape gibt es auf oder räumt es weg</translation>
+        <translation>Ein Spiel läuft: Esc gibt es auf oder räumt es weg</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1070,6 +1035,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
         <translation>Straße erreicht die Ausfahrt bei %1!</translation>
     </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Straße jetzt %n Plättchen; endet bei %1</numerusform>
+            <numerusform>Straße jetzt %n Plättchen; endet bei %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>New game; the car waits until you press G</source>
         <translation>Neues Spiel; das Auto wartet, bis du G drückst</translation>
@@ -1102,215 +1075,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s) to the exit at %1</source>
-        <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), tent at %1</source>
-        <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked at %1: %2, heading %3</source>
-        <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Leaves the board at once, heading %1</source>
-        <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves the board at %1, heading %2</source>
-        <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Turn once</source>
-        <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide in %1: %2</source>
-        <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent to %1</source>
-        <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, then slide in %2: %3</source>
-        <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit %1 reached!</source>
-        <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves %1</source>
-        <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); loops back to %1</source>
-        <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked %1</source>
-        <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); blocked at %1</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slid %1</source>
-        <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent jumped</source>
-        <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not beside the empty place</source>
-        <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, untimed</source>
-        <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exits: %1</source>
-        <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation type="unfinished">; </translation>
-    </message>
-    <message>
-        <source>Empty: %1</source>
-        <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The empty place is at %1</source>
-        <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No row %1: rows 1 to 6</source>
-        <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No column %1: columns 1 to 8</source>
-        <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>longer countdown, now no countdown</source>
-        <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>longer countdown, now %n second(s)</source>
-        <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>shorter countdown, now %n second(s)</source>
-        <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -69,7 +69,7 @@
     <name>Announcements</name>
     <message>
         <source>Speech brief</source>
-        <extracomment>the game now speaks only events and answers, in short sentences, without the countdown&apos;s seconds</extracomment>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
         <translation>Озвучка: краткая</translation>
     </message>
     <message>
@@ -80,11 +80,6 @@
     <message>
         <source>Speech full</source>
         <translation>Озвучка: полная</translation>
-    </message>
-    <message>
-        <source>Speech terse</source>
-        <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -397,7 +392,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>&quot;Топ-10&quot; is the usual Russian word for such a table; used for the top ten throughout.</translatorcomment>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
         <translation>Это имя может попасть в топ-10!</translation>
     </message>
     <message>
@@ -428,6 +423,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>больше выездов</translation>
     </message>
     <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>сократить отсчёт</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>удлинить отсчёт</translation>
+    </message>
+    <message>
         <source>car</source>
         <extracomment>the name a screen reader gives the little car on the board</extracomment>
         <translation>машина</translation>
@@ -455,7 +460,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>табличка СТАРТ</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>табличка «Старт»</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -464,11 +470,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>СТАРТ, здесь ждёт машина</translation>
+        <translation>старт, здесь ждёт машина</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>СТАРТ</translation>
+        <translation>старт</translation>
     </message>
     <message>
         <source>; </source>
@@ -532,17 +538,19 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>пусто</translation>
+        <translatorcomment>the term used everywhere else</translatorcomment>
+        <translation>пустая клетка</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>прямая поперёк</translation>
+        <translatorcomment>вдоль/поперёк give no direction on the board; горизонтальная/вертикальная do</translatorcomment>
+        <translation>прямая горизонтальная</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>прямая вдоль</translation>
+        <translation>прямая вертикальная</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -575,48 +583,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>no game yet, row %1, column %2</source>
         <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
         <translation>игры ещё нет, ряд %1, столбец %2</translation>
-    </message>
-    <message>
-        <source>right left</source>
-        <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up down</source>
-        <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right down</source>
-        <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>down left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>row and column</comment>
-        <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, car</source>
-        <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
     </message>
 </context>
 <context>
@@ -813,7 +779,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Дорога сразу уходит %1 с поля</translation>
+        <translation>Дорога сразу уходит %1 за край поля</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -938,12 +904,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START</source>
         <translatorcomment>Uses the START sign&apos;s name (&quot;табличка СТАРТ&quot;) so that СТАРТ needs no ending.</translatorcomment>
-        <translation>Машина ждёт у таблички СТАРТ</translation>
+        <translation>Машина ждёт у таблички «Старт»</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Машина ждёт у таблички СТАРТ; отсчёт: %1</translation>
+        <translation>Машина ждёт у таблички «Старт»; отсчёт: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -991,7 +957,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Игра идёт: Escape сдаёт её или убирает</translation>
+        <translation>Игра идёт: Esc сдаёт её или убирает</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1046,9 +1012,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Через %n плитку дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плитки дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плиток дорога уходит %2 с поля, %1</numerusform>
+            <numerusform>Через %n плитку дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плитки дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плиток дорога уходит %2 за край поля, %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1103,13 +1069,22 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
         <translation>Дорога доходит до выезда, %1!</translation>
     </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Дорога теперь %n плитка; обрывается, %1</numerusform>
+            <numerusform>Дорога теперь %n плитки; обрывается, %1</numerusform>
+            <numerusform>Дорога теперь %n плиток; обрывается, %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>New game; the car waits until you press G</source>
         <translation>Новая игра; машина ждёт, пока ты не нажмёшь G</translation>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Новая игра; машина поедет через %1 с</translation>
+        <translation>Новая игра; машина поедет через %1 секунд</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -1138,229 +1113,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
             <numerusform>%n секунд</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n tile(s) to the exit at %1</source>
-        <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), tent at %1</source>
-        <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked at %1: %2, heading %3</source>
-        <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Leaves the board at once, heading %1</source>
-        <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves the board at %1, heading %2</source>
-        <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Turn once</source>
-        <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide in %1: %2</source>
-        <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent to %1</source>
-        <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, then slide in %2: %3</source>
-        <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit %1 reached!</source>
-        <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves %1</source>
-        <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); loops back to %1</source>
-        <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked %1</source>
-        <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); blocked at %1</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slid %1</source>
-        <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent jumped</source>
-        <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not beside the empty place</source>
-        <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, untimed</source>
-        <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exits: %1</source>
-        <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation type="unfinished">; </translation>
-    </message>
-    <message>
-        <source>Empty: %1</source>
-        <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The empty place is at %1</source>
-        <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No row %1: rows 1 to 6</source>
-        <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No column %1: columns 1 to 8</source>
-        <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>longer countdown, now no countdown</source>
-        <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>longer countdown, now %n second(s)</source>
-        <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>shorter countdown, now %n second(s)</source>
-        <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TopTen</name>
@@ -1373,8 +1125,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is the English text&apos;s own charm; the Russian is correct. &quot;#&quot; is not used for ranks in Russian; &quot;1-е место&quot; is.</translatorcomment>
-        <translation>Твои очки: %1-е место в топ-10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;-е&quot; after a digit is read as a letter)</translatorcomment>
+        <translation>Твои очки: место %1 в топ-10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>

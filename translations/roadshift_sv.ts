@@ -36,7 +36,7 @@
     <message>
         <source>Total number of blocks the car pass through </source>
         <extracomment>a caption in the statistics, right-aligned beside its number: how many road tiles the car has driven over; keep the closing space</extracomment>
-        <translation>Antal brickor bilen kört genom </translation>
+        <translation>Antal brickor bilen kört över </translation>
     </message>
     <message>
         <source>This session</source>
@@ -63,7 +63,7 @@
     <name>Announcements</name>
     <message>
         <source>Speech brief</source>
-        <extracomment>the game now speaks only events and answers, in short sentences, without the countdown&apos;s seconds</extracomment>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
         <translation>Tal: kort</translation>
     </message>
     <message>
@@ -74,11 +74,6 @@
     <message>
         <source>Speech full</source>
         <translation>Tal: fullt</translation>
-    </message>
-    <message>
-        <source>Speech terse</source>
-        <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -170,7 +165,7 @@ som -platform, -style och -reverse, skickas vidare till Qt.
     <message>
         <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
         <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
-        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör genom får du 10&#xa0;poäng.</translation>
+        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör över får du 10&#xa0;poäng.</translation>
     </message>
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
@@ -210,7 +205,7 @@ som -platform, -style och -reverse, skickas vidare till Qt.
     <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation>%1 vrider tillbaka brickan. B går till rutan där vägen tar stopp; X igen går vidare till nästa mål.</translation>
+        <translation>%1 vrider tillbaka brickan. B går till rutan där vägen tar stopp; X en gång till går vidare till nästa mål.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
@@ -354,7 +349,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car move after...</source>
         <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
-        <translation>Bilen kör om...</translation>
+        <translatorcomment>&quot;Bilen kör om&quot; can be read as &quot;the car overtakes&quot;</translatorcomment>
+        <translation>Avfärd om...</translation>
     </message>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
@@ -416,6 +412,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>fler mål</translation>
     </message>
     <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>kortare nedräkning</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>längre nedräkning</translation>
+    </message>
+    <message>
         <source>car</source>
         <extracomment>the name a screen reader gives the little car on the board</extracomment>
         <translation>bil</translation>
@@ -445,12 +451,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>rak tvärs</translation>
+        <translation>rak vågrät</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>rak upp ner</translation>
+        <translation>rak lodrät</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -486,7 +492,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START-skylt</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out</translatorcomment>
+        <translation>startskylt</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -513,11 +520,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, bilen väntar här</translation>
+        <translation>start, bilen väntar här</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>left</source>
@@ -546,48 +553,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>column %1: %2</source>
         <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
         <translation>kolumn %1: %2</translation>
-    </message>
-    <message>
-        <source>right left</source>
-        <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up down</source>
-        <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right down</source>
-        <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>down left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>row and column</comment>
-        <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, car</source>
-        <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
     </message>
 </context>
 <context>
@@ -740,7 +705,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Score: %1</source>
         <extracomment>the score under the board, read by a screen reader; %1 is the points, e.g. &quot;230 points&quot;</extracomment>
-        <translation>Poäng: %1</translation>
+        <translatorcomment>%1 brings its own word: &quot;Resultat: 230 poäng&quot;</translatorcomment>
+        <translation>Resultat: %1</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -755,14 +721,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>The car leaves in under a second</source>
         <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
-        <translation>Bilen kör om mindre än en sekund</translation>
+        <translation>Bilen kör i väg om mindre än en sekund</translation>
     </message>
     <message numerus="yes">
         <source>The car leaves in %n second(s)</source>
         <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
         <translation>
-            <numerusform>Bilen kör om %n sekund</numerusform>
-            <numerusform>Bilen kör om %n sekunder</numerusform>
+            <numerusform>Bilen kör i väg om %n sekund</numerusform>
+            <numerusform>Bilen kör i väg om %n sekunder</numerusform>
         </translation>
     </message>
     <message>
@@ -899,10 +865,18 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
         <translation>Vägen når målet på %1!</translation>
     </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Vägen är nu %n bricka; stannar på %1</numerusform>
+            <numerusform>Vägen är nu %n brickor; stannar på %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>Sköts %1; den tomma rutan är här nu</translation>
+        <translation>Flyttade %1; den tomma rutan är här nu</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
@@ -944,7 +918,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Nytt spel; bilen kör om %1 sekunder</translation>
+        <translation>Nytt spel; bilen kör i väg om %1 sekunder</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -1027,12 +1001,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Game given up; press N for a new one</source>
         <extracomment>said when Escape gives up a game while the car drives</extracomment>
-        <translation>Spelet uppgivet; tryck N för ett nytt</translation>
+        <translatorcomment>&quot;uppgiven&quot; means dejected</translatorcomment>
+        <translation>Du gav upp; tryck N för ett nytt</translation>
     </message>
     <message>
         <source>Game put away; press N for a new one</source>
         <extracomment>said when Escape puts a won or lost game away</extracomment>
-        <translation>Spelet undanlagt; tryck N för ett nytt</translation>
+        <translation>Du lade undan spelet; tryck N för ett nytt</translation>
     </message>
     <message>
         <source>The car has not left yet: press G to send it</source>
@@ -1042,7 +1017,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Ett spel pågår: Escape ger upp det eller lägger undan det</translation>
+        <translation>Ett spel pågår: Esc ger upp det eller lägger undan det</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1055,12 +1030,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Bilen väntar vid START</translation>
+        <translation>Bilen väntar vid start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Bilen väntar vid START; nedräkning %1</translation>
+        <translation>Bilen väntar vid start; nedräkning %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1081,215 +1056,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>
             <numerusform>%n sekund</numerusform>
             <numerusform>%n sekunder</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s) to the exit at %1</source>
-        <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), tent at %1</source>
-        <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked at %1: %2, heading %3</source>
-        <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Leaves the board at once, heading %1</source>
-        <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves the board at %1, heading %2</source>
-        <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Turn once</source>
-        <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide in %1: %2</source>
-        <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent to %1</source>
-        <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, then slide in %2: %3</source>
-        <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit %1 reached!</source>
-        <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves %1</source>
-        <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); loops back to %1</source>
-        <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked %1</source>
-        <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); blocked at %1</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slid %1</source>
-        <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent jumped</source>
-        <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not beside the empty place</source>
-        <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, untimed</source>
-        <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exits: %1</source>
-        <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation type="unfinished">; </translation>
-    </message>
-    <message>
-        <source>Empty: %1</source>
-        <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The empty place is at %1</source>
-        <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No row %1: rows 1 to 6</source>
-        <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No column %1: columns 1 to 8</source>
-        <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>longer countdown, now no countdown</source>
-        <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>longer countdown, now %n second(s)</source>
-        <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>shorter countdown, now %n second(s)</source>
-        <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -21,12 +21,12 @@
     <message>
         <source>This game (accumulative)</source>
         <extracomment>a heading in the statistics: the numbers below count every game since the first start</extracomment>
-        <translation>Bu oyun (toplam)</translation>
+        <translation>Tüm zamanlar</translation>
     </message>
     <message>
         <source>Number of times you opened this game </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>Oyunu açma sayın </translation>
+        <translation>Oyunun açılma sayısı </translation>
     </message>
     <message>
         <source>Total number of games played until now </source>
@@ -63,7 +63,7 @@
     <name>Announcements</name>
     <message>
         <source>Speech brief</source>
-        <extracomment>the game now speaks only events and answers, in short sentences, without the countdown&apos;s seconds</extracomment>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
         <translation>Konuşma: kısa</translation>
     </message>
     <message>
@@ -74,11 +74,6 @@
     <message>
         <source>Speech full</source>
         <translation>Konuşma: tam</translation>
-    </message>
-    <message>
-        <source>Speech terse</source>
-        <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -112,7 +107,7 @@
         <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
 into one of the exits.</source>
         <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
-        <translation>Roadshift, bir bulmaca oyunu: kendi kendine giden arabayı çıkışlardan birine
+        <translation>Roadshift, bir bulmaca oyunu: kendi kendine giden arabayı bitişlerden birine
 ulaştırmak için yol parçalarını kaydır ve döndür.</translation>
     </message>
     <message>
@@ -210,7 +205,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation>%1 parçayı geri çevirir. B yolun durduğu yere gider; X&apos;e yeniden basmak sonraki bitişe gider.</translation>
+        <translation>%1 parçayı geri çevirir. B yolun durduğu yere gider; X&apos;e yeniden basınca sonraki bitişe gider.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
@@ -245,7 +240,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Pts</source>
         <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
-        <translation>pn</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>CLICK TO PLAY!</source>
@@ -290,7 +285,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translation>DURAKLADI</translation>
+        <translatorcomment>the player took a break: MOLA; DURAKLADI would mean it stalled by itself, and DURAKLATILDI is too long for the cover (it would be narrowed past reading)</translatorcomment>
+        <translation>MOLA</translation>
     </message>
     <message>
         <source>press P to play on</source>
@@ -417,6 +413,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <translation>daha çok bitiş</translation>
     </message>
     <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>daha kısa geri sayım</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>daha uzun geri sayım</translation>
+    </message>
+    <message>
         <source>car</source>
         <extracomment>the name a screen reader gives the little car on the board</extracomment>
         <translation>araba</translation>
@@ -487,7 +493,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START tabelası</translation>
+        <translatorcomment>spoken: Start, not START, which a synthesizer may spell out</translatorcomment>
+        <translation>Start tabelası</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -514,29 +521,30 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, araba burada bekler</translation>
+        <translation>Start, araba burada bekler</translation>
     </message>
     <message>
         <source>START</source>
         <translatorcomment>START as Turkish races write it on the sign; the button says BAŞLA!.</translatorcomment>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translation>sol</translation>
+        <translatorcomment>a direction with its own case ending, so no suffix has to follow a placeholder: &quot;sola doğru giden araba&quot;</translatorcomment>
+        <translation>sola doğru</translation>
     </message>
     <message>
         <source>right</source>
-        <translation>sağ</translation>
+        <translation>sağa doğru</translation>
     </message>
     <message>
         <source>up</source>
-        <translation>yukarı</translation>
+        <translation>yukarı doğru</translation>
     </message>
     <message>
         <source>down</source>
-        <translation>aşağı</translation>
+        <translation>aşağı doğru</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -547,48 +555,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>column %1: %2</source>
         <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
         <translation>sütun %1: %2</translation>
-    </message>
-    <message>
-        <source>right left</source>
-        <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up down</source>
-        <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right down</source>
-        <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>down left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>up left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>row and column</comment>
-        <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>%1: %2, car</source>
-        <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
     </message>
 </context>
 <context>
@@ -616,7 +582,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Ultra Hard!</source>
         <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
-        <translation>Ultra Zor!</translation>
+        <translatorcomment>sentence case, as Turkish writes such labels; only the film title Görevimiz Tehlike! keeps its capitals</translatorcomment>
+        <translation>Ultra zor!</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -631,12 +598,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Kids Only</source>
         <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
-        <translation>Sadece Çocuklar</translation>
+        <translation>Çocuk oyuncağı</translation>
     </message>
     <message>
         <source>Time Stands Still!</source>
         <extracomment>shown under the countdown setting past 50 seconds: no countdown at all, the car waits until it is sent; a joke in the spirit of the others, short</extracomment>
-        <translation>Zaman Durdu!</translation>
+        <translation>Zaman durdu!</translation>
     </message>
     <message>
         <source>Walk the dog 1st!</source>
@@ -646,17 +613,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Sit Down and Relax</source>
         <extracomment>shown under a countdown of 40 to 49 seconds: plenty of time; translate in spirit, short</extracomment>
-        <translation>Otur ve Dinlen</translation>
+        <translation>Otur ve dinlen</translation>
     </message>
     <message>
         <source>Take it Easy</source>
         <extracomment>shown under a countdown of 30 to 39 seconds; translate in spirit, short</extracomment>
-        <translation>Acele Etme</translation>
+        <translation>Acele etme</translation>
     </message>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Daha Hızlı Düşün!</translation>
+        <translation>Daha hızlı düşün!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
@@ -790,11 +757,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Hemen kapanıyor: %1: %2, %3 yönünde giden araba giremez</translation>
+        <translation>Hemen kapanıyor: %1: %2, %3 giden araba giremez</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Yol hemen bitiyor ve %1 yönünde tahtadan çıkıyor</translation>
+        <translation>Yol hemen bitiyor ve %1 tahtadan çıkıyor</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -820,14 +787,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>%n parça sonra kapanıyor: %1: %2, %3 yönünde giden araba giremez</numerusform>
+            <numerusform>%n parça sonra kapanıyor: %1: %2, %3 giden araba giremez</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Yol %n parça sonra %2 yönünde tahtadan çıkıyor: %1</numerusform>
+            <numerusform>Yol %n parça sonra %2 tahtadan çıkıyor: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -884,18 +851,25 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>No tile next to it joins the road as it lies</source>
         <extracomment>advice on the empty place that blocks the road: no tile beside it would join the road</extracomment>
-        <translation>Yanındaki hiçbir parça, durduğu hâliyle yolu birleştirmiyor</translation>
+        <translation>Yanındaki hiçbir parça şu hâliyle yola bağlanmıyor</translation>
     </message>
     <message>
         <source>Road reaches the exit at %1!</source>
         <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
         <translation>Yol bitişe ulaşıyor: %1!</translation>
     </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Yol şimdi %n parça; duruyor: %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translatorcomment>Turkish case endings cannot follow a placeholder whose last vowel is unknown: places come after a colon (&quot;Bitiş: satır 2, sütun 3&quot;) and directions before a word of their own (&quot;sol yönünde&quot;).</translatorcomment>
-        <translation>%1 yönünde kaydırıldı; boş kare artık burada</translation>
+        <translatorcomment>Turkish case endings cannot follow a placeholder whose last vowel is unknown: places come after a colon (&quot;Bitiş: satır 2, sütun 3&quot;) and directions bring their own ending (&quot;sola doğru&quot;)</translatorcomment>
+        <translation>%1 kaydırıldı; boş kare artık burada</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
@@ -994,7 +968,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
-        <translation>Kaybettin: %1, %2 yönünde giden arabaya kapalı</translation>
+        <translation>Kaybettin: %1, %2 giden arabaya kapalı</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -1003,7 +977,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: the car left the board at %1, heading %2</source>
         <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
-        <translation>Kaybettin: araba %2 yönünde tahtadan çıktı: %1</translation>
+        <translation>Kaybettin: araba %2 tahtadan çıktı: %1</translation>
     </message>
     <message>
         <source>You lost</source>
@@ -1035,7 +1009,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Bir oyun sürüyor: Escape onu bırakır ya da kaldırır</translation>
+        <translation>Bir oyun sürüyor: Esc onu bırakır ya da kaldırır</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1048,17 +1022,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Araba START&apos;ta bekliyor</translation>
+        <translation>Araba Start&apos;ta bekliyor</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Araba START&apos;ta bekliyor; geri sayım %1</translation>
+        <translation>Araba Start&apos;ta bekliyor; geri sayım %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
         <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
-        <translation>Araba: %1, %2 yönünde gidiyor</translation>
+        <translation>Araba: %1, %2 gidiyor</translation>
     </message>
     <message>
         <source>Car stopped off the board</source>
@@ -1073,201 +1047,6 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>the countdown before the car leaves, said at 10 and 5 seconds and in its last three</extracomment>
         <translation>
             <numerusform>%n saniye</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s) to the exit at %1</source>
-        <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), tent at %1</source>
-        <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked at %1: %2, heading %3</source>
-        <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Leaves the board at once, heading %1</source>
-        <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves the board at %1, heading %2</source>
-        <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Turn once</source>
-        <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide in %1: %2</source>
-        <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent to %1</source>
-        <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, then slide in %2: %3</source>
-        <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit %1 reached!</source>
-        <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), leaves %1</source>
-        <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); loops back to %1</source>
-        <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tile(s), blocked %1</source>
-        <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Road now %n tile(s); blocked at %1</source>
-        <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slid %1</source>
-        <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tent jumped</source>
-        <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not beside the empty place</source>
-        <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, untimed</source>
-        <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exits: %1</source>
-        <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation type="unfinished">; </translation>
-    </message>
-    <message>
-        <source>Empty: %1</source>
-        <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The empty place is at %1</source>
-        <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No row %1: rows 1 to 6</source>
-        <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No column %1: columns 1 to 8</source>
-        <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>longer countdown, now no countdown</source>
-        <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>longer countdown, now %n second(s)</source>
-        <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>shorter countdown, now %n second(s)</source>
-        <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
