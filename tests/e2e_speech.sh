@@ -26,6 +26,8 @@ fail() {
     exit 1
 }
 
+# The fourth game in terse speech, played by the jump digits: 2 then 3 reads row 2, column 3; a
+# lone 9 is no row.
 # A tour of the board before any game: onto the board with Tab, then row by row, snaking.
 tour=(Right)
 for row in 1 2 3 4 5 6; do
@@ -47,7 +49,8 @@ script=(Tab Tab Tab Tab Tab mark:tour "${tour[@]}" mark:tour-end
     w g "until:You won:60" mark:won
     Escape F2 Home r space p p c mark:waiting "until:You lost:90" mark:lost
     Escape Home Tab Tab Tab Tab space F2 mark:untimed wait:62 c
-    Home r shift+r mark:exits x x x x x mark:exits-end w b g "until:The car is off" mark:end)
+    Home r shift+r mark:exits x x x x x mark:exits-end w b g "until:You (won|lost):60" mark:end
+    Escape v F2 mark:terse 2 3 r 6 8 space 9 w c mark:terse-end)
 
 timeout 1500 "$tool" --game "$binary" --log "$log" "${script[@]}" >"$out" 2>&1 ||
     fail "orca_listen.sh failed: $(tail -n 5 "$out")"
@@ -122,6 +125,20 @@ visited=$(section exits exits-end | grep -oE '^  said: exit, row [1-6], column [
 stop=$(sed -n '/^--- mark:exits-end$/,/^--- key b /p' "$out" | grep -m1 -oE 'row [1-6], column [1-8]')
 sed -n '/^--- key b /,/^--- key g /p' "$out" | grep -qE "^  said: .*$stop" ||
     fail "B did not land where W said the road stops ($stop)"
+
+# Terse speech: the new game, a jump's one reading, a turn, W and a refused row, each short.
+terse=$(section terse terse-end)
+expect_after v 'Speech terse'
+grep -qE 'New game, untimed\. Exits: [1-6] [1-8]' <<<"$terse" || fail "no terse new game"
+grep -qE 'Empty: [1-6] [1-8]' <<<"$terse" || fail "the terse new game did not say the empty place"
+sed -n '/^--- mark:terse$/,/^--- mark:terse-end$/p' "$out" |
+    awk '/^--- key 3 / { getline; print; exit }' | grep -qE '^  said: 2 3: ' ||
+    fail "2 then 3 did not read row 2, column 3 tersely"
+grep -qE '^  said: No row 9: rows 1 to 6' <<<"$terse" || fail "a lone 9 was not refused"
+grep -qE '^  said: [0-9]+ tiles?, ' <<<"$terse" || fail "W did not answer tersely"
+longest=$(grep -E '^  said: ' <<<"$terse" | sed 's/^  said: //' |
+    awk '!/^(New game|Speech)/ { if (NF > n) { n = NF; l = $0 } } END { print n " words: " l }')
+echo "e2e_speech: the longest terse sentence after a key: $longest"
 
 cat "$out"
 passed=1

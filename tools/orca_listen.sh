@@ -44,8 +44,15 @@ if [[ ${1:-} == --inside ]]; then
     pids=()
     stop_all() {
         local i
+        # A process stuck on a bus call (Orca has been seen to hang on one) is given two seconds
+        # to end, then killed: the test must end either way.
         for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
             kill "${pids[i]}" 2>/dev/null || true
+            for ((tries = 20; tries > 0; --tries)); do
+                kill -0 "${pids[i]}" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -KILL "${pids[i]}" 2>/dev/null || true
             wait "${pids[i]}" 2>/dev/null || true
         done
     }
