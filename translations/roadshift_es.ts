@@ -1214,6 +1214,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
         <translation>
             <numerusform>%n, sale %1</numerusform>
             <numerusform>%n, sale %1</numerusform>
@@ -1229,6 +1230,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
         <translation>
             <numerusform>%n, vuelve %1</numerusform>
             <numerusform>%n, vuelve %1</numerusform>
@@ -1245,6 +1247,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
         <translation>
             <numerusform>%n, bloqueada %1</numerusform>
             <numerusform>%n, bloqueada %1</numerusform>
@@ -1261,6 +1264,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (&quot;hacia la izquierda&quot;): the player knows a tile slid.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

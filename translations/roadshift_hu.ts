@@ -1141,7 +1141,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation>Told be: %1: %2</translation>
+        <translation>Told be innen: %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
@@ -1151,7 +1151,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation>%1, aztán told be: %2: %3</translation>
+        <translation>%1, aztán told be innen: %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>

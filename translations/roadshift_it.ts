@@ -491,22 +491,22 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>verso sinistra</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>verso destra</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>in alto</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>in basso</translation>
     </message>
     <message>
@@ -1253,6 +1253,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (&quot;verso sinistra&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

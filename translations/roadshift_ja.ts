@@ -78,7 +78,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation>読み上げ：最短</translation>
+        <translation>読み上げ：要点のみ</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>キー操作：矢印キーでボード上を動き、各マスを読み上げます。%1 でタイルをスライド、またはテントをジャンプさせます。R でタイルを回します。W で道の行き先を、C で車の位置を読み上げます。%2 と矢印キーで行または列全体を読み上げます。%3 で車へ、E で空きマスへ、X で一番近いゴールへ移動します。G で今すぐ車を出発させます。P で一時停止。N または F2 でゲーム開始。%4 でバナーをしまいます。V で読み上げを「すべて」「最短」「簡潔」「なし」に切り替えます。%5 でボードとボタンの間を移動します。F1 はこのヘルプ、%6 で終了します。</translation>
+        <translation>キー操作：矢印キーでボード上を動き、各マスを読み上げます。%1 でタイルをスライド、またはテントをジャンプさせます。R でタイルを回します。W で道の行き先を、C で車の位置を読み上げます。%2 と矢印キーで行または列全体を読み上げます。%3 で車へ、E で空きマスへ、X で一番近いゴールへ移動します。G で今すぐ車を出発させます。P で一時停止。N または F2 でゲーム開始。%4 でバナーをしまいます。V で読み上げを「すべて」「要点のみ」「簡潔」「なし」に切り替えます。%5 でボードとボタンの間を移動します。F1 はこのヘルプ、%6 で終了します。</translation>
     </message>
 </context>
 <context>

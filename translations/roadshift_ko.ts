@@ -1211,7 +1211,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation>텐트 점프</translation>
+        <translation>텐트가 점프했어요</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>

@@ -496,22 +496,22 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>à esquerda</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>à direita</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>para cima</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>para baixo</translation>
     </message>
     <message>
@@ -1262,6 +1262,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (&quot;à esquerda&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

@@ -1226,6 +1226,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (&quot;åt vänster&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

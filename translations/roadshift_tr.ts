@@ -1145,17 +1145,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation>Kaydır %1: %2</translation>
+        <translation>%1 karesini kaydır: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation>Çadır: %1</translation>
+        <translation>Çadır %1 karesine</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation>%1, sonra kaydır %2: %3</translation>
+        <translation>%1, sonra %2 karesini kaydır: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
@@ -1206,6 +1206,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (&quot;sola doğru&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

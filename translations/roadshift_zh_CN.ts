@@ -1192,7 +1192,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
         <translation>
-            <numerusform>%n块，在%1挡住</numerusform>
+            <numerusform>%n块，在%1被挡住</numerusform>
         </translation>
     </message>
     <message numerus="yes">
