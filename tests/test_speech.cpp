@@ -403,9 +403,22 @@ class TestSpeech : public QObject
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << "en";
+        QTest::newRow("Czech") << "cs";
         QTest::newRow("German") << "de";
-        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Spanish") << "es";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Hungarian") << "hu";
+        QTest::newRow("Italian") << "it";
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("Korean") << "ko";
+        QTest::newRow("Dutch") << "nl";
         QTest::newRow("Polish") << "pl";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR";
+        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Swedish") << "sv";
+        QTest::newRow("Turkish") << "tr";
+        QTest::newRow("Ukrainian") << "uk";
+        QTest::newRow("Simplified Chinese") << "zh_CN";
     }
     void terseBudgets()
     {

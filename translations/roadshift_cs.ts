@@ -78,7 +78,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řeč: úsporná</translation>
     </message>
 </context>
 <context>
@@ -225,12 +225,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dvě číslice skočí na pole: nejdřív řádek, pak sloupec.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy: šipky se pohybují po ploše a čtou každé pole. %1 posune dílek nebo nechá stan skočit. R otočí dílek. W řekne, kam vede cesta. C řekne, kde je auto. %2 se šipkou přečte celý řádek nebo sloupec. %3 skočí na auto, E na prázdné pole, X na nejbližší cíl. G pošle auto hned na cestu. P hru pozastaví. N nebo F2 začne hru. %4 schová banner. V přepíná řeč: úplná, úsporná, stručná, vypnutá. %5 přechází mezi plochou a tlačítky. F1 je tato nápověda; %6 hru ukončí.</translation>
     </message>
 </context>
 <context>
@@ -557,44 +557,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>doprava doleva</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nahoru dolů</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>doprava dolů</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>dolů doleva</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>nahoru doprava</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>nahoru doleva</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auto</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1107,224 +1107,224 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek do cíle %1</numerusform>
+            <numerusform>%n dílky do cíle %1</numerusform>
+            <numerusform>%n dílků do cíle %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, stan %1</numerusform>
+            <numerusform>%n dílky, stan %1</numerusform>
+            <numerusform>%n dílků, stan %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, prázdné pole %1</numerusform>
+            <numerusform>%n dílky, prázdné pole %1</numerusform>
+            <numerusform>%n dílků, prázdné pole %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, zablokováno %1: %2, jede %3</numerusform>
+            <numerusform>%n dílky, zablokováno %1: %2, jede %3</numerusform>
+            <numerusform>%n dílků, zablokováno %1: %2, jede %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hned vede %1 z plochy</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, opouští plochu %1, směr %2</numerusform>
+            <numerusform>%n dílky, opouští plochu %1, směr %2</numerusform>
+            <numerusform>%n dílků, opouští plochu %1, směr %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, vrací se na %1</numerusform>
+            <numerusform>%n dílky, vrací se na %1</numerusform>
+            <numerusform>%n dílků, vrací se na %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otoč jednou</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoč dvakrát</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoč zpět klávesami %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přisuň %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan na %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pak přisuň %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cíl %1 dosažen!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, ven %1</numerusform>
+            <numerusform>%n dílky, ven %1</numerusform>
+            <numerusform>%n dílků, ven %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cesta teď má %n dílek; opouští plochu: %1, směr %2</numerusform>
+            <numerusform>Cesta teď má %n dílky; opouští plochu: %1, směr %2</numerusform>
+            <numerusform>Cesta teď má %n dílků; opouští plochu: %1, směr %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, smyčka %1</numerusform>
+            <numerusform>%n dílky, smyčka %1</numerusform>
+            <numerusform>%n dílků, smyčka %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cesta teď má %n dílek; vrací se do smyčky: %1</numerusform>
+            <numerusform>Cesta teď má %n dílky; vrací se do smyčky: %1</numerusform>
+            <numerusform>Cesta teď má %n dílků; vrací se do smyčky: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek, zablokováno %1</numerusform>
+            <numerusform>%n dílky, zablokováno %1</numerusform>
+            <numerusform>%n dílků, zablokováno %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cesta teď má %n dílek; zablokováno: %1</numerusform>
+            <numerusform>Cesta teď má %n dílky; zablokováno: %1</numerusform>
+            <numerusform>Cesta teď má %n dílků; zablokováno: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posunuto %1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan skočil</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Není vedle prázdného pole</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra, bez odpočtu</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra, %1 sekund</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cíle: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné pole: %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 není: řádky 1 až 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sloupec %1 není: sloupce 1 až 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>delší odpočet, teď bez odpočtu</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>kratší odpočet, teď bez odpočtu</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>delší odpočet, teď %n sekunda</numerusform>
+            <numerusform>delší odpočet, teď %n sekundy</numerusform>
+            <numerusform>delší odpočet, teď %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kratší odpočet, teď %n sekunda</numerusform>
+            <numerusform>kratší odpočet, teď %n sekundy</numerusform>
+            <numerusform>kratší odpočet, teď %n sekund</numerusform>
         </translation>
     </message>
 </context>

@@ -84,7 +84,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voz concisa</translation>
     </message>
 </context>
 <context>
@@ -238,12 +238,12 @@ como -platform, -style y -reverse, se pasan a Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dos cifras llevan a una casilla: primero su fila, luego su columna.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: las flechas recorren el tablero y leen cada casilla. %1 desliza la ficha o hace saltar la carpa. R gira la ficha. W dice adónde lleva la carretera. C dice dónde está el auto. %2 con una flecha lee toda la fila o columna. %3 va al auto, E a la casilla vacía, X a la meta más cercana. G hace salir el auto ya. P pausa. N o F2 empieza una partida. %4 quita el aviso. V pone la voz completa, concisa, breve o apagada. %5 pasa del tablero a los botones y viceversa. F1 es esta ayuda; %6 sale.</translation>
     </message>
 </context>
 <context>
@@ -587,44 +587,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>derecha izquierda</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>arriba abajo</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>derecha abajo</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo izquierda</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba derecha</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba izquierda</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auto</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -850,15 +850,15 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>No se puede deslizar: no está junto a la casilla vacía</translation>
+        <translation>No se desliza: no está junto a la casilla vacía</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>No se puede deslizar: aquí está el auto</translation>
+        <translation>No se desliza: aquí está el auto</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>No se puede deslizar: esta es la casilla vacía</translation>
+        <translation>No se desliza: es la casilla vacía</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1130,210 +1130,214 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha hasta la meta %1</numerusform>
+            <numerusform>%n fichas hasta la meta %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha, carpa en %1</numerusform>
+            <numerusform>%n fichas, carpa en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha, casilla vacía en %1</numerusform>
+            <numerusform>%n fichas, casilla vacía en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha, bloqueada en %1: %2, va %3</numerusform>
+            <numerusform>%n fichas, bloqueada en %1: %2, va %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sale enseguida del tablero, va %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha, sale del tablero en %1, %2</numerusform>
+            <numerusform>%n fichas, sale del tablero en %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha, vuelve a %1</numerusform>
+            <numerusform>%n fichas, vuelve a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira una vez</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira dos veces</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira hacia atrás con %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desliza %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpa a %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, luego desliza %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Meta %1 alcanzada!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n, sale %1</numerusform>
+            <numerusform>%n, sale %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera ahora de %n ficha; sale del tablero en %1, %2</numerusform>
+            <numerusform>Carretera ahora de %n fichas; sale del tablero en %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n, vuelve %1</numerusform>
+            <numerusform>%n, vuelve %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera ahora de %n ficha; luego vuelve a %1</numerusform>
+            <numerusform>Carretera ahora de %n fichas; luego vuelve a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>&quot;hacia la izquierda&quot; is three words, so after &quot;Slid %1&quot; (the direction alone) the terse news leaves out &quot;fichas&quot; to stay within seven words: &quot;Hacia la izquierda. 6, bloqueada 1 7&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n, bloqueada %1</numerusform>
+            <numerusform>%n, bloqueada %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera ahora de %n ficha; bloqueada en %1</numerusform>
+            <numerusform>Carretera ahora de %n fichas; bloqueada en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The direction alone (&quot;hacia la izquierda&quot;): the player knows a tile slid.</translatorcomment>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpa saltó</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No está junto a la casilla vacía</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva, sin cuenta regresiva</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva, %1 segundos</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metas: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacía: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La casilla vacía está en %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay fila %1: filas de 1 a 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay columna %1: columnas de 1 a 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cuenta regresiva más larga, ahora apagada</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>cuenta regresiva más corta, ahora apagada</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cuenta regresiva más larga, ahora %n segundo</numerusform>
+            <numerusform>cuenta regresiva más larga, ahora %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cuenta regresiva más corta, ahora %n segundo</numerusform>
+            <numerusform>cuenta regresiva más corta, ahora %n segundos</numerusform>
         </translation>
     </message>
 </context>

@@ -84,7 +84,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annonces concises</translation>
     </message>
 </context>
 <context>
@@ -239,12 +239,12 @@ comme -platform, -style et -reverse, sont transmises à Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux chiffres mènent à une case&#xa0;: d&apos;abord sa ligne, puis sa colonne.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touches&#xa0;: les flèches parcourent le plateau et lisent chaque case. %1 fait glisser la tuile, ou fait sauter la tente. R tourne la tuile. W dit où mène la route. C dit où est la voiture. %2 avec une flèche lit toute la ligne ou la colonne. %3 va à la voiture, E à la case vide, X à la sortie la plus proche. G fait partir la voiture tout de suite. P met en pause. N ou F2 lance une partie. %4 ferme la bannière. V règle les annonces&#xa0;: complètes, concises, brèves ou coupées. %5 passe du plateau aux boutons et inversement. F1 affiche cette aide&#xa0;; %6 quitte.</translation>
     </message>
 </context>
 <context>
@@ -506,23 +506,23 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;roule %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;vers la gauche&quot;.</translatorcomment>
-        <translation>vers la gauche</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;à gauche&quot;, &quot;en haut&quot; (two words, short enough for the terse speech, where &quot;Slid %1&quot; says only &quot;à gauche&quot;).</translatorcomment>
+        <translation>à gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;roule %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;vers la gauche&quot;.</translatorcomment>
-        <translation>vers la droite</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;à gauche&quot;, &quot;en haut&quot; (two words, short enough for the terse speech, where &quot;Slid %1&quot; says only &quot;à gauche&quot;).</translatorcomment>
+        <translation>à droite</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;roule %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;vers la gauche&quot;.</translatorcomment>
-        <translation>vers le haut</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;à gauche&quot;, &quot;en haut&quot; (two words, short enough for the terse speech, where &quot;Slid %1&quot; says only &quot;à gauche&quot;).</translatorcomment>
+        <translation>en haut</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;roule %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;vers la gauche&quot;.</translatorcomment>
-        <translation>vers le bas</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;sort du plateau %1&quot;, &quot;Tuile glissée %1&quot;), so they carry their preposition: &quot;à gauche&quot;, &quot;en haut&quot; (two words, short enough for the terse speech, where &quot;Slid %1&quot; says only &quot;à gauche&quot;).</translatorcomment>
+        <translation>en bas</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -593,44 +593,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>droite gauche</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>haut bas</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>droite bas</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>bas gauche</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>haut droite</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>haut gauche</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, voiture</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1&#xa0;; %2 {1:?}</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -856,15 +856,15 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>Impossible de faire glisser&#xa0;: pas à côté de la case vide</translation>
+        <translation>Glissement impossible&#xa0;: pas à côté de la case vide</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>Impossible de faire glisser&#xa0;: la voiture est ici</translation>
+        <translation>Glissement impossible&#xa0;: la voiture est ici</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>Impossible de faire glisser&#xa0;: c&apos;est la case vide</translation>
+        <translation>Glissement impossible&#xa0;: c&apos;est la case vide</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -915,7 +915,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
         <translatorcomment>&quot;la case en %1&quot; (the place at ...) because a bare &quot;ligne 3, colonne 4&quot; cannot be the subject of the French sentence.</translatorcomment>
-        <translation>Perdu&#xa0;: la case en %1 est fermée à une voiture qui roule %2</translation>
+        <translation>Perdu&#xa0;: la case en %1 est fermée à une voiture qui va %2</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -950,7 +950,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car at %1, heading %2</source>
         <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
-        <translation>Voiture en %1, roule %2</translation>
+        <translation>Voiture en %1, va %2</translation>
     </message>
     <message>
         <source>Car stopped off the board</source>
@@ -1016,7 +1016,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Bloquée tout de suite en %1&#xa0;: %2, sans entrée pour une voiture qui roule %3</translation>
+        <translation>Bloquée tout de suite en %1&#xa0;: %2, sans entrée pour une voiture qui va %3</translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the tent at %1, after %n tile(s)</source>
@@ -1037,8 +1037,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Bloquée en %1 après %n tuile&#xa0;: %2, sans entrée pour une voiture qui roule %3</numerusform>
-            <numerusform>Bloquée en %1 après %n tuiles&#xa0;: %2, sans entrée pour une voiture qui roule %3</numerusform>
+            <numerusform>Bloquée en %1 après %n tuile&#xa0;: %2, sans entrée pour une voiture qui va %3</numerusform>
+            <numerusform>Bloquée en %1 après %n tuiles&#xa0;: %2, sans entrée pour une voiture qui va %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1137,210 +1137,211 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile jusqu&apos;à la sortie %1</numerusform>
+            <numerusform>%n tuiles jusqu&apos;à la sortie %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, tente en %1</numerusform>
+            <numerusform>%n tuiles, tente en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, case vide en %1</numerusform>
+            <numerusform>%n tuiles, case vide en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, bloquée en %1&#xa0;: %2, va %3</numerusform>
+            <numerusform>%n tuiles, bloquée en %1&#xa0;: %2, va %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sort tout de suite du plateau %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, sort du plateau en %1, %2</numerusform>
+            <numerusform>%n tuiles, sort du plateau en %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, revient en %1</numerusform>
+            <numerusform>%n tuiles, revient en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tourne une fois</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne deux fois</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne en arrière avec %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fais glisser %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente en %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, puis fais glisser %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sortie %1 atteinte&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, dehors %1</numerusform>
+            <numerusform>%n tuiles, dehors %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Route de %n tuile&#xa0;; sort du plateau en %1, %2</numerusform>
+            <numerusform>Route de %n tuiles&#xa0;; sort du plateau en %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, boucle %1</numerusform>
+            <numerusform>%n tuiles, boucle %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Route de %n tuile&#xa0;; revient sur elle-même en %1</numerusform>
+            <numerusform>Route de %n tuiles&#xa0;; revient sur elle-même en %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tuile, bloquée %1</numerusform>
+            <numerusform>%n tuiles, bloquée %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Route de %n tuile&#xa0;; bloquée en %1</numerusform>
+            <numerusform>Route de %n tuiles&#xa0;; bloquée en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The direction alone (&quot;à gauche&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente déplacée</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas à côté de la case vide</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, sans compte à rebours</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, %1 secondes</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorties&#xa0;: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vide&#xa0;: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La case vide est en %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de ligne %1&#xa0;: lignes 1 à 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de colonne %1&#xa0;: colonnes 1 à 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compte à rebours plus long, maintenant désactivé</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>compte à rebours plus court, maintenant désactivé</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>compte à rebours plus long, maintenant %n seconde</numerusform>
+            <numerusform>compte à rebours plus long, maintenant %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>compte à rebours plus court, maintenant %n seconde</numerusform>
+            <numerusform>compte à rebours plus court, maintenant %n secondes</numerusform>
         </translation>
     </message>
 </context>

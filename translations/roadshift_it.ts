@@ -82,7 +82,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annunci essenziali</translation>
     </message>
 </context>
 <context>
@@ -232,12 +232,12 @@ come -platform, -style e -reverse, vengono passate a Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Due cifre portano a una casella: prima la riga, poi la colonna.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasti: le frecce ti muovono sul tabellone e leggono ogni casella. %1 fa scorrere la tessera o fa saltare la tenda. R ruota la tessera. W dice dove porta la strada. C dice dov&apos;è l&apos;auto. %2 con una freccia legge tutta la riga o la colonna. %3 va all&apos;auto, E alla casella vuota, X all&apos;uscita più vicina. G fa partire subito l&apos;auto. P mette in pausa. N o F2 avvia una partita. %4 toglie il banner. V imposta gli annunci su completi, essenziali, brevi o spenti. %5 passa dal tabellone ai pulsanti e viceversa. F1 è questo aiuto; %6 esce.</translation>
     </message>
 </context>
 <context>
@@ -491,23 +491,23 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>verso sinistra</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>verso destra</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
-        <translation>verso l&apos;alto</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
+        <translation>in alto</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;verso l&apos;alto&quot;.</translatorcomment>
-        <translation>verso il basso</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;va %1 contro una tenda&quot;, &quot;diretta %2&quot;, &quot;Tessera spostata %1&quot;), so they carry their preposition: &quot;verso sinistra&quot;, &quot;in alto&quot;, &quot;in basso&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
+        <translation>in basso</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -578,44 +578,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>destra sinistra</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alto basso</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>destra basso</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>basso sinistra</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>alto destra</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>alto sinistra</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auto</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -841,15 +841,15 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>Non si può spostare: non è accanto alla casella vuota</translation>
+        <translation>Non si sposta: non è accanto alla casella vuota</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>Non si può spostare: qui c&apos;è l&apos;auto</translation>
+        <translation>Non si sposta: qui c&apos;è l&apos;auto</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>Non si può spostare: questa è la casella vuota</translation>
+        <translation>Non si sposta: è la casella vuota</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1122,210 +1122,211 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera fino all&apos;uscita %1</numerusform>
+            <numerusform>%n tessere fino all&apos;uscita %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, tenda in %1</numerusform>
+            <numerusform>%n tessere, tenda in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, casella vuota in %1</numerusform>
+            <numerusform>%n tessere, casella vuota in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, bloccata in %1: %2, diretta %3</numerusform>
+            <numerusform>%n tessere, bloccata in %1: %2, diretta %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esce subito dal tabellone %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, esce dal tabellone in %1, %2</numerusform>
+            <numerusform>%n tessere, esce dal tabellone in %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, torna in %1</numerusform>
+            <numerusform>%n tessere, torna in %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira una volta</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira due volte</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira all&apos;indietro con %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fai scorrere %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tenda in %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, poi fai scorrere %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uscita %1 raggiunta!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, fuori %1</numerusform>
+            <numerusform>%n tessere, fuori %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Strada ora di %n tessera; esce dal tabellone in %1, %2</numerusform>
+            <numerusform>Strada ora di %n tessere; esce dal tabellone in %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, anello %1</numerusform>
+            <numerusform>%n tessere, anello %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Strada ora di %n tessera; torna su sé stessa in %1</numerusform>
+            <numerusform>Strada ora di %n tessere; torna su sé stessa in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera, bloccata %1</numerusform>
+            <numerusform>%n tessere, bloccata %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Strada ora di %n tessera; bloccata in %1</numerusform>
+            <numerusform>Strada ora di %n tessere; bloccata in %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The direction alone (&quot;verso sinistra&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tenda saltata</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non accanto alla casella vuota</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, senza conto alla rovescia</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, %1 secondi</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uscite: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuota: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La casella vuota è in %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga %1: righe da 1 a 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna colonna %1: colonne da 1 a 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>conto alla rovescia più lungo, ora spento</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>conto alla rovescia più breve, ora spento</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>conto alla rovescia più lungo, ora %n secondo</numerusform>
+            <numerusform>conto alla rovescia più lungo, ora %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>conto alla rovescia più breve, ora %n secondo</numerusform>
+            <numerusform>conto alla rovescia più breve, ora %n secondi</numerusform>
         </translation>
     </message>
 </context>

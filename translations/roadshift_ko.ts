@@ -78,7 +78,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>음성: 핵심만</translation>
     </message>
 </context>
 <context>
@@ -225,12 +225,12 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>숫자 두 개를 차례로 누르면 그 칸으로 가요: 먼저 행, 다음에 열이에요.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>키: 화살표 키로 판 위를 움직이며 칸마다 읽어 줘요. %1 키는 타일을 밀거나 텐트를 점프시켜요. R은 타일을 돌려요. W는 길이 어디로 가는지 알려 줘요. C는 차가 어디 있는지 알려 줘요. %2 키와 화살표 키는 행 전체나 열 전체를 읽어요. %3 키는 차로, E는 빈칸으로, X는 가장 가까운 도착점으로 가요. G는 차를 바로 출발시켜요. P는 일시 정지. N이나 F2는 게임을 시작해요. %4 키는 배너를 치워요. V는 음성 안내를 자세히·핵심만·간단히·끄기 중 하나로 바꿔요. %5 키는 판과 버튼 사이를 오가요. F1은 이 도움말, %6 키는 끝내기예요.</translation>
     </message>
 </context>
 <context>
@@ -558,44 +558,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 왼쪽</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>위 아래</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 아래</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 왼쪽</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>위 오른쪽</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>위 왼쪽</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, 차</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1. %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1087,196 +1087,196 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, 도착점 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, 텐트 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, 빈칸 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 막힘: %2, %3 가는 중</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>바로 %1 판을 벗어나요</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 %2 판을 벗어나요</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 되돌아와요</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>한 번 돌려요</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 돌려요</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 키로 되돌려요</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 칸을 밀어 넣어요: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>텐트를 %1 칸으로</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, 그다음 %2 칸을 밀어 넣어요: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도착점 %1에 닿았어요!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 나감</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이제 길은 타일 %n개이고, %1에서 %2 판을 벗어나요</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 되돌아옴</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이제 길은 타일 %n개이고, %1에서 되돌아와 빙빙 돌아요</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>타일 %n개, %1에서 막힘</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이제 길은 타일 %n개이고, %1에서 막혀요</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 밀었어요</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>텐트가 점프했어요</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>빈칸 옆이 아니에요</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>새 게임, 시간 제한 없음</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>새 게임, %1초</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도착점: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">, </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>빈칸: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>빈칸은 %1이에요</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1행은 없어요: 행은 1부터 6까지예요</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1열은 없어요: 열은 1부터 8까지예요</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운 늘리기, 지금은 카운트다운 없음</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운 줄이기, 지금은 카운트다운 없음</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>카운트다운 늘리기, 지금 %n초</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>카운트다운 줄이기, 지금 %n초</numerusform>
         </translation>
     </message>
 </context>

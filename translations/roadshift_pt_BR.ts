@@ -82,7 +82,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avisos enxutos</translation>
     </message>
 </context>
 <context>
@@ -232,12 +232,12 @@ como -platform, -style e -reverse, são repassadas ao Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dois algarismos levam a uma casa: primeiro a linha, depois a coluna.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: as setas andam pelo tabuleiro e leem cada casa. %1 desliza a peça ou faz a barraca pular. R gira a peça. W diz aonde a estrada leva. C diz onde está o carro. %2 com uma seta lê a linha ou a coluna inteira. %3 vai até o carro, E até a casa vazia, X até a saída mais próxima. G faz o carro partir agora. P pausa. N ou F2 começa uma partida. %4 tira a faixa da tela. V deixa os avisos completos, enxutos, breves ou desligados. %5 alterna entre o tabuleiro e os botões. F1 é esta ajuda; %6 sai do jogo.</translation>
     </message>
 </context>
 <context>
@@ -496,22 +496,22 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
-        <translation>para a esquerda</translation>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
+        <translation>à esquerda</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
-        <translation>para a direita</translation>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
+        <translation>à direita</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>para cima</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;para a esquerda&quot;.</translatorcomment>
+        <translatorcomment>Direction words are only used inside sentences (&quot;indo %1&quot;, &quot;vai %1 e dá numa barraca&quot;, &quot;Peça deslizou %1&quot;), so they carry their preposition: &quot;à esquerda&quot;, &quot;para cima&quot; (two words at most, as the terse speech says the direction alone after a slide).</translatorcomment>
         <translation>para baixo</translation>
     </message>
     <message>
@@ -583,44 +583,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>direita esquerda</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cima baixo</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>direita baixo</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>baixo esquerda</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>cima direita</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>cima esquerda</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, carro</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -849,15 +849,15 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>Não dá para deslizar: não está ao lado da casa vazia</translation>
+        <translation>Não desliza: não está ao lado da casa vazia</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>Não dá para deslizar: o carro está aqui</translation>
+        <translation>Não desliza: o carro está aqui</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>Não dá para deslizar: esta é a casa vazia</translation>
+        <translation>Não desliza: esta é a casa vazia</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1131,210 +1131,211 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça até a saída %1</numerusform>
+            <numerusform>%n peças até a saída %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, barraca na %1</numerusform>
+            <numerusform>%n peças, barraca na %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, casa vazia na %1</numerusform>
+            <numerusform>%n peças, casa vazia na %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, bloqueada na %1: %2, indo %3</numerusform>
+            <numerusform>%n peças, bloqueada na %1: %2, indo %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sai logo do tabuleiro, indo %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, sai do tabuleiro na %1, indo %2</numerusform>
+            <numerusform>%n peças, sai do tabuleiro na %1, indo %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, volta para a %1</numerusform>
+            <numerusform>%n peças, volta para a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gire uma vez</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire duas vezes</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire de volta com %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deslize a %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barraca para a %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, depois deslize a %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saída %1 alcançada!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, fora %1</numerusform>
+            <numerusform>%n peças, fora %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Estrada agora com %n peça; sai do tabuleiro na %1, indo %2</numerusform>
+            <numerusform>Estrada agora com %n peças; sai do tabuleiro na %1, indo %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, volta %1</numerusform>
+            <numerusform>%n peças, volta %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Estrada agora com %n peça; depois volta para a %1</numerusform>
+            <numerusform>Estrada agora com %n peças; depois volta para a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, bloqueada %1</numerusform>
+            <numerusform>%n peças, bloqueada %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Estrada agora com %n peça; bloqueada na %1</numerusform>
+            <numerusform>Estrada agora com %n peças; bloqueada na %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The direction alone (&quot;à esquerda&quot;): two words, so the answer and the road&apos;s news keep within seven words.</translatorcomment>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barraca pulou</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não está ao lado da casa vazia</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida, sem contagem regressiva</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida, %1 segundos</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saídas: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vazia: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A casa vazia fica na %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há linha %1: linhas de 1 a 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há coluna %1: colunas de 1 a 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contagem regressiva maior, agora desligada</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>contagem regressiva menor, agora desligada</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>contagem regressiva maior, agora %n segundo</numerusform>
+            <numerusform>contagem regressiva maior, agora %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>contagem regressiva menor, agora %n segundo</numerusform>
+            <numerusform>contagem regressiva menor, agora %n segundos</numerusform>
         </translation>
     </message>
 </context>
