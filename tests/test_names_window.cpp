@@ -52,9 +52,9 @@ class TestNamesWindow : public QObject
         QTest::newRow("Cmd_er") << "Cmd_er"
                                 << "more exits";
         QTest::newRow("cmd_cl") << "cmd_cl"
-                                << "shorter countdown";
+                                << "shorter countdown, now 10 seconds";
         QTest::newRow("Cmd_cr") << "Cmd_cr"
-                                << "longer countdown";
+                                << "longer countdown, now 10 seconds";
         QTest::newRow("namebox") << "namebox"
                                  << "Your name here";
         QTest::newRow("Label8") << "Label8"
