@@ -7,6 +7,7 @@
 #include "car/drive.h"
 #include "car/pause.h"
 #include "car/roadtrace.h"
+#include "car/solver.h"
 #include "core/board.h"
 #include "core/controls.h"
 #include "core/gamesettings.h"
@@ -28,6 +29,7 @@
 #include <memory>
 
 class Announcer;
+class SolverRun;
 class SoundPlayer;
 class KeyMark;
 class QKeyEvent;
@@ -263,6 +265,25 @@ class MainWindow : public QWidget
     void soundPress(const PressResult &press, qint16 index, const RoadTrace &before,
                     bool counterClockwise);
     void showSoundState();
+
+    // The fewest moves (car/mainwindow_solver.cpp): the board as dealt is solved as a game
+    // starts, the board as it is after a move the known plan does not make, both off this thread.
+    void buildSolver();
+    void solveDealt();
+    void solved(const Solution &s, const Board &solvedBoard, qint16 start, Side entry, bool dealt);
+    // A move was made on the board: counted, and the plan for W checked.
+    void movedOnBoard();
+    // W's advice from the plan, when one covers the board as it is; false otherwise.
+    bool speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace);
+    // The line after a game, under the banner's line, and said.
+    void showFewest();
+    SolverRun *dealtsolver = nullptr; // the board as dealt
+    SolverRun *boardsolver = nullptr; // the board as it is now, for W
+    Solution dealtway;                // its answer (Cancelled: none yet)
+    MoveCount movecount;              // the player's moves this game
+    QList<PlanMove> plan;             // a shortest plan from `planfrom`
+    PlaceTable planfrom{};
+    QLabel *labelfewest = nullptr;
 
     void drawBanner(); // puts the banner's cell into its box once the box is on show
 
