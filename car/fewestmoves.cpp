@@ -42,9 +42,10 @@ QString fewestMovesLine(const Solution &dealt, int used)
         return {};
     }
     if (used < 0) return line;
+    //: after a won game, following the sentence on the fewest moves: the moves the player made
+    const QString mine = counted(QT_TRANSLATE_N_NOOP("FewestMoves", "you used %n"), used);
     //: after a won game: %1 the sentence on the fewest moves, %2 the moves the player made
-    return QCoreApplication::translate("FewestMoves", "%1; %2")
-        .arg(line, counted(QT_TRANSLATE_N_NOOP("FewestMoves", "you used %n"), used));
+    return QCoreApplication::translate("FewestMoves", "%1; %2").arg(line, mine);
 }
 
 QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey)

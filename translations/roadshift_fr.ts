@@ -150,6 +150,74 @@ comme -platform, -style et -reverse, sont transmises à Qt.
     </message>
 </context>
 <context>
+    <name>FewestMoves</name>
+    <message numerus="yes">
+        <source>This board could be won in %n move(s)</source>
+        <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translation>
+            <numerusform>Ce plateau pouvait être gagné en %n coup</numerusform>
+            <numerusform>Ce plateau pouvait être gagné en %n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This board cannot be won in %n move(s) or fewer</source>
+        <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
+        <translation>
+            <numerusform>Ce plateau ne peut pas être gagné en %n coup ou moins</numerusform>
+            <numerusform>Ce plateau ne peut pas être gagné en %n coups ou moins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Winning this board takes at least %n move(s)</source>
+        <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
+        <translation>
+            <numerusform>Gagner ce plateau demande au moins %n coup</numerusform>
+            <numerusform>Gagner ce plateau demande au moins %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>you used %n</source>
+        <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translation>
+            <numerusform>tu en as joué %n</numerusform>
+            <numerusform>tu en as joué %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 once with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Tourne la tuile en %1 une fois avec R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 twice with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Tourne la tuile en %1 deux fois avec R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 back with %2</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Tourne la tuile en %1 en arrière avec %2</translation>
+    </message>
+    <message>
+        <source>Press the tent at %1: it jumps to the empty place at %2</source>
+        <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
+        <translation>Appuie sur la tente en %1&#xa0;: elle saute dans la case vide en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>A win in %n move(s)</source>
+        <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
+        <translation>
+            <numerusform>Victoire en %n coup</numerusform>
+            <numerusform>Victoire en %n coups</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English

@@ -142,6 +142,69 @@ such as -platform, -style and -reverse, are passed on to Qt.
     </message>
 </context>
 <context>
+    <name>FewestMoves</name>
+    <message numerus="yes">
+        <source>This board could be won in %n move(s)</source>
+        <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translation>
+            <numerusform>이 판은 %n수 만에 이길 수 있었어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This board cannot be won in %n move(s) or fewer</source>
+        <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
+        <translation>
+            <numerusform>이 판은 %n수 이하로는 이길 수 없어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Winning this board takes at least %n move(s)</source>
+        <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
+        <translation>
+            <numerusform>이 판을 이기려면 적어도 %n수가 필요해요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>you used %n</source>
+        <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translation>
+            <numerusform>당신은 %n수를 썼어요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 once with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>%1의 타일을 R로 한 번 돌려요</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 twice with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>%1의 타일을 R로 두 번 돌려요</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 back with %2</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>%1의 타일을 %2 키로 되돌려요</translation>
+    </message>
+    <message>
+        <source>Press the tent at %1: it jumps to the empty place at %2</source>
+        <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
+        <translation>%1의 텐트를 눌러요: %2 빈칸으로 점프해요</translation>
+    </message>
+    <message numerus="yes">
+        <source>A win in %n move(s)</source>
+        <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
+        <translation>
+            <numerusform>%n수 만에 이겨요</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English

@@ -145,6 +145,74 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
     </message>
 </context>
 <context>
+    <name>FewestMoves</name>
+    <message numerus="yes">
+        <source>This board could be won in %n move(s)</source>
+        <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translation>
+            <numerusform>Dit bord was in %n zet te winnen</numerusform>
+            <numerusform>Dit bord was in %n zetten te winnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This board cannot be won in %n move(s) or fewer</source>
+        <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
+        <translation>
+            <numerusform>Dit bord is niet te winnen in %n zet of minder</numerusform>
+            <numerusform>Dit bord is niet te winnen in %n zetten of minder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Winning this board takes at least %n move(s)</source>
+        <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
+        <translation>
+            <numerusform>Dit bord winnen kost minstens %n zet</numerusform>
+            <numerusform>Dit bord winnen kost minstens %n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>you used %n</source>
+        <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translation>
+            <numerusform>jij deed er %n over</numerusform>
+            <numerusform>jij deed er %n over</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 once with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Draai de tegel op %1 één keer met R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 twice with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Draai de tegel op %1 twee keer met R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 back with %2</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Draai de tegel op %1 terug met %2</translation>
+    </message>
+    <message>
+        <source>Press the tent at %1: it jumps to the empty place at %2</source>
+        <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
+        <translation>Druk op de tent op %1: hij springt naar het lege vak op %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>A win in %n move(s)</source>
+        <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
+        <translation>
+            <numerusform>Winst in %n zet</numerusform>
+            <numerusform>Winst in %n zetten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English

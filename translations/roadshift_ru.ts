@@ -148,6 +148,79 @@ such as -platform, -style and -reverse, are passed on to Qt.
     </message>
 </context>
 <context>
+    <name>FewestMoves</name>
+    <message numerus="yes">
+        <source>This board could be won in %n move(s)</source>
+        <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translation>
+            <numerusform>Эту доску можно было выиграть за %n ход</numerusform>
+            <numerusform>Эту доску можно было выиграть за %n хода</numerusform>
+            <numerusform>Эту доску можно было выиграть за %n ходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This board cannot be won in %n move(s) or fewer</source>
+        <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
+        <translation>
+            <numerusform>Эту доску не выиграть за %n ход или меньше</numerusform>
+            <numerusform>Эту доску не выиграть за %n хода или меньше</numerusform>
+            <numerusform>Эту доску не выиграть за %n ходов или меньше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Winning this board takes at least %n move(s)</source>
+        <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
+        <translation>
+            <numerusform>Для победы на этой доске нужен хотя бы %n ход</numerusform>
+            <numerusform>Для победы на этой доске нужно хотя бы %n хода</numerusform>
+            <numerusform>Для победы на этой доске нужно хотя бы %n ходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>you used %n</source>
+        <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translation>
+            <numerusform>твоих ходов: %n</numerusform>
+            <numerusform>твоих ходов: %n</numerusform>
+            <numerusform>твоих ходов: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 once with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Поверни плитку, %1, один раз клавишей R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 twice with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Поверни плитку, %1, два раза клавишей R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 back with %2</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Поверни плитку, %1, обратно клавишами %2</translation>
+    </message>
+    <message>
+        <source>Press the tent at %1: it jumps to the empty place at %2</source>
+        <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
+        <translation>Нажми на палатку, %1: она прыгнет в пустую клетку, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>A win in %n move(s)</source>
+        <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
+        <translation>
+            <numerusform>Победа за %n ход</numerusform>
+            <numerusform>Победа за %n хода</numerusform>
+            <numerusform>Победа за %n ходов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English
