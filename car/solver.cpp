@@ -99,8 +99,7 @@ class Search
             s.nodes = nodes;
             if (r == Result::Found) {
                 s.outcome = Solution::Outcome::Won;
-                s.plan = slides;
-                s.plan.append(turns);
+                s.plan = turnsFirst();
                 return s;
             }
             if (r == Result::OutOfBudget) {
@@ -115,6 +114,21 @@ class Search
 
   private:
     enum class Result { NotFound, Found, OutOfBudget };
+
+    // The plan with its turns first, along the road, each made where its tile lies before the
+    // slides: a tile keeps its turn as it moves. The first move is then most often at the
+    // road's end, where the player's attention already is.
+    QList<PlanMove> turnsFirst() const
+    {
+        QList<PlanMove> plan;
+        for (PlanMove t : turns) {
+            for (qsizetype i = slides.size() - 1; i >= 0; --i)
+                if (slides[i].to == t.place) t.place = slides[i].place;
+            plan.append(t);
+        }
+        plan.append(slides);
+        return plan;
+    }
 
     bool stopped() const { return limits.cancel && limits.cancel->load(std::memory_order_relaxed); }
 

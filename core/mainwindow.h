@@ -159,6 +159,14 @@ class MainWindow : public QWidget
     // Read when the window is made; written as the player changes a setting.
     std::unique_ptr<GameSettings> gameSettings;
     Announcements announcements;
+    // The solver's searches, their answers, and the line that shows the fewest moves after a game.
+    SolverRun *dealtsolver = nullptr; // the board as dealt
+    SolverRun *boardsolver = nullptr; // the board as it is now, for W
+    Solution dealtway;                // its answer (Cancelled: none yet)
+    MoveCount movecount;              // the player's moves this game
+    QList<PlanMove> plan;             // a shortest plan from `planfrom`
+    PlaceTable planfrom{};
+    QLabel *labelfewest = nullptr;
 
     QTimer *Timercar = nullptr;
     QTimer *Timercarin = nullptr;
@@ -277,13 +285,6 @@ class MainWindow : public QWidget
     bool speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace);
     // The line after a game, under the banner's line, and said.
     void showFewest();
-    SolverRun *dealtsolver = nullptr; // the board as dealt
-    SolverRun *boardsolver = nullptr; // the board as it is now, for W
-    Solution dealtway;                // its answer (Cancelled: none yet)
-    MoveCount movecount;              // the player's moves this game
-    QList<PlanMove> plan;             // a shortest plan from `planfrom`
-    PlaceTable planfrom{};
-    QLabel *labelfewest = nullptr;
 
     void drawBanner(); // puts the banner's cell into its box once the box is on show
 
