@@ -111,4 +111,5 @@ void MainWindow::youwin()
     fitText(labelbig);
     say(winSentence(points, untimedgame ? untimedRank : toprank), Weight::Event);
     showFewest();
+    if (untimedgame) recordUntimedWin();
 }

@@ -60,6 +60,14 @@ void MainWindow::solved(const Solution &s, const Board &solvedBoard, qint16, Sid
 {
     if (dealt) {
         dealtway = s;
+        // A win without countdown that came before the answer gets the board's fewest now.
+        if (gamestate == QLatin1String("WIN") && untimedgame && !untimedWins.isEmpty() &&
+            untimedWins.last().fewest < 0 && s.outcome == Solution::Outcome::Won) {
+            const UntimedWin before = untimedWins.last();
+            untimedWins.last().fewest = s.moves;
+            for (UntimedWin &row : untimedtable)
+                if (row == before) row.fewest = s.moves;
+        }
         if (gamestate == QLatin1String("WIN") || gamestate == QLatin1String("LOSE")) showFewest();
     }
     if (s.outcome != Solution::Outcome::Won) return;

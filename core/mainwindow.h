@@ -14,6 +14,7 @@
 #include "core/newgame.h"
 #include "records/recordsfile.h"
 #include "records/topten.h"
+#include "records/untimedtable.h"
 #include "sound/soundcues.h"
 #include "speech/announcements.h"
 #include "speech/boardfocus.h"
@@ -107,6 +108,8 @@ class MainWindow : public QWidget
     qint64 totalgames = 0;
     qint64 tbpass = 0;
     QList<TopTenEntry> topTenWins; // the rows this run's wins took, in order, for the save
+    QList<UntimedWin> untimedWins; // this run's wins without countdown, in order, for the save
+    UntimedTable untimedtable;     // the table as read at start, with this run's wins put in
 
     // Controls.
     std::array<ClickLabel *, placeCount + 1> block{};
@@ -201,6 +204,8 @@ class MainWindow : public QWidget
     QPushButton *addButton(const QString &text, const QRect &geometry, bool bold,
                            void (MainWindow::*click)());
     void loadRecords();
+    // A win without countdown goes into its table, and its row is said.
+    void recordUntimedWin();
     void hideDigits();
     void startBlink(qint16 place);
 

@@ -2,9 +2,12 @@
 // and heard in W's advice.
 #include "car/solverrun.h"
 #include "gamewindow.h"
+#include "records/aboutbox.h"
+#include "records/recordsfile.h"
 #include "roadtest.h"
 #include "speech/announcer.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 using namespace roadtest;
@@ -123,6 +126,42 @@ class TestSolverWindow : public QObject
         QVERIFY(spy.wait(20000));
         said = advice();
         QCOMPARE(said.value(2), QStringLiteral("A win in 5 moves"));
+    }
+
+    // A win without countdown takes its row in the table of such wins, ranked by moves: said,
+    // shown in the about box beside the statistics, and saved in the store's own section.
+    void untimedWinIsRanked()
+    {
+        QFile::remove(recordsPath());
+        MainWindow w;
+        for (int i = 0; i < 6; ++i)
+            QTest::mouseClick(w.Cmd_cr, Qt::LeftButton);
+        QCOMPARE(w.cartimein, noCountdown);
+        w.show();
+        w.restart();
+        QVERIFY(dealtSolved(w));
+        buildFirstBoardRoad(w);
+        key(w, Qt::Key_G);
+        w.Timercarin_Timer();
+        driveToEnd(w);
+        QCOMPARE(w.gamestate, QStringLiteral("WIN"));
+        QCOMPARE(w.announcer->said(), QStringLiteral("Row 1 in the table without countdown"));
+        const UntimedWin mine{w.playername, 7, 6};
+        QCOMPARE(w.untimedWins, QList<UntimedWin>{mine});
+
+        QTest::mouseClick(w.cmd_about, Qt::LeftButton);
+        AboutBox *about = openBox<AboutBox>();
+        QVERIFY(about);
+        const QLabel *row = about->findChild<QLabel *>(QStringLiteral("untimed1"));
+        QVERIFY(row);
+        const QString shown = QStringLiteral("1. %1: 7 moves, fewest 6").arg(w.playername);
+        QCOMPARE(row->text(), shown);
+        QCOMPARE(row->accessibleName(), shown);
+        QVERIFY(!about->findChild<QLabel *>(QStringLiteral("untimed2")));
+        about->close();
+
+        w.Form_Unload();
+        QCOMPARE(readRecords(recordsPath()).untimed, UntimedTable{mine});
     }
 };
 
