@@ -130,31 +130,30 @@ AboutBox::AboutBox(QWidget *mainWindow, const QLabel *labelwon, const QLabel *la
     m_untimedPage = new QWidget(m_tabs);
     //: the about box's third tab: the table of wins without countdown, ranked by moves
     m_tabs->addTab(m_untimedPage, tr("No countdown"));
-    auto *untimedLayout = new QVBoxLayout(m_untimedPage);
-    untimedLayout->setContentsMargins(10, 8, 10, 8);
-    untimedLayout->setSpacing(2);
+    // Placed by hand, as the statistics are: a page not on show is never laid out.
+    const auto untimedLine = [&](const QString &text, const QString &name, int y,
+                                 const QFont &font) {
+        QLabel *label = plainLabel(text, m_untimedPage);
+        label->setObjectName(name);
+        label->setFont(font);
+        label->setGeometry(10, y, captionRight + valueWidth - 10, rowHeight);
+        fitText(label);
+        return label;
+    };
     //: the heading of the table of wins without countdown: fewest moves first, each with the
     //: fewest moves its board could have been won in
-    QLabel *title = plainLabel(tr("Wins without countdown, fewest moves first"), m_untimedPage);
-    title->setObjectName(QStringLiteral("untimedTitle"));
-    title->setFont(headingFont);
+    QLabel *title = untimedLine(tr("Wins without countdown, fewest moves first"),
+                                QStringLiteral("untimedTitle"), 8, headingFont);
     setTextColour(title, QColor(192, 0, 0));
-    untimedLayout->addWidget(title);
     for (int n = 1; n <= untimed.size(); ++n) {
-        QLabel *row = plainLabel(untimedRowText(n, untimed[n - 1]), m_untimedPage);
-        row->setObjectName(QStringLiteral("untimed%1").arg(n));
-        row->setFont(captionFont);
+        QLabel *row = untimedLine(untimedRowText(n, untimed[n - 1]),
+                                  QStringLiteral("untimed%1").arg(n), 12 + 20 * n, captionFont);
         row->setAccessibleName(row->text());
-        untimedLayout->addWidget(row);
     }
-    if (untimed.isEmpty()) {
+    if (untimed.isEmpty())
         //: the table of wins without countdown while it has none
-        QLabel *none = plainLabel(tr("No win without countdown yet"), m_untimedPage);
-        none->setObjectName(QStringLiteral("untimedNone"));
-        none->setFont(captionFont);
-        untimedLayout->addWidget(none);
-    }
-    untimedLayout->addStretch();
+        untimedLine(tr("No win without countdown yet"), QStringLiteral("untimedNone"), 32,
+                    captionFont);
 
     //: the button that closes the about box
     auto *ok = new QPushButton(tr("OK"), this);
