@@ -64,6 +64,21 @@
         <translatorcomment>&quot;Aceptar&quot; would be more than three times as long; &quot;OK&quot; is understood by every Spanish speaker.</translatorcomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No countdown</source>
+        <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
+        <translation>Sin cuenta regresiva</translation>
+    </message>
+    <message>
+        <source>Wins without countdown, fewest moves first</source>
+        <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
+        <translation>Victorias sin cuenta regresiva, menos movimientos primero</translation>
+    </message>
+    <message>
+        <source>No win without countdown yet</source>
+        <extracomment>the table of wins without countdown while it has none</extracomment>
+        <translation>Aún no hay victorias sin cuenta regresiva</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
@@ -1179,6 +1194,41 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>No countdown, so no place in the Top Ten</source>
         <extracomment>shown under the banner after a win without countdown</extracomment>
         <translation>Sin cuenta regresiva no hay lugar en el Top 10</translation>
+    </message>
+</context>
+<context>
+    <name>UntimedTable</name>
+    <message>
+        <source>no name</source>
+        <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, fewest %2</source>
+        <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
+        <translation>%1, mínimo %2</translation>
+    </message>
+    <message>
+        <source>Too many moves for the table without countdown</source>
+        <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
+        <translation>Demasiados movimientos para la tabla sin cuenta regresiva</translation>
+    </message>
+    <message>
+        <source>Row %1 in the table without countdown</source>
+        <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
+        <translation>Puesto %1 en la tabla sin cuenta regresiva</translation>
     </message>
 </context>
 </TS>

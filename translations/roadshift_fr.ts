@@ -63,6 +63,21 @@
         <extracomment>the button that closes the about box</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No countdown</source>
+        <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
+        <translation>Sans compte à rebours</translation>
+    </message>
+    <message>
+        <source>Wins without countdown, fewest moves first</source>
+        <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
+        <translation>Victoires sans compte à rebours, le moins de coups d’abord</translation>
+    </message>
+    <message>
+        <source>No win without countdown yet</source>
+        <extracomment>the table of wins without countdown while it has none</extracomment>
+        <translation>Pas encore de victoire sans compte à rebours</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
@@ -1186,6 +1201,41 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>No countdown, so no place in the Top Ten</source>
         <extracomment>shown under the banner after a win without countdown</extracomment>
         <translation>Sans compte à rebours, pas de place dans le Top 10</translation>
+    </message>
+</context>
+<context>
+    <name>UntimedTable</name>
+    <message>
+        <source>no name</source>
+        <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, fewest %2</source>
+        <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
+        <translation>%1, minimum %2</translation>
+    </message>
+    <message>
+        <source>Too many moves for the table without countdown</source>
+        <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
+        <translation>Trop de coups pour le tableau sans compte à rebours</translation>
+    </message>
+    <message>
+        <source>Row %1 in the table without countdown</source>
+        <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
+        <translation>Place %1 dans le tableau sans compte à rebours</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,21 @@
         <extracomment>the button that closes the about box</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No countdown</source>
+        <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
+        <translation>Utan nedräkning</translation>
+    </message>
+    <message>
+        <source>Wins without countdown, fewest moves first</source>
+        <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
+        <translation>Vinster utan nedräkning, färst drag först</translation>
+    </message>
+    <message>
+        <source>No win without countdown yet</source>
+        <extracomment>the table of wins without countdown while it has none</extracomment>
+        <translation>Ännu ingen vinst utan nedräkning</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
@@ -1139,6 +1154,41 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
         <translation>Dina poäng är på plats %1 på topp 10</translation>
+    </message>
+</context>
+<context>
+    <name>UntimedTable</name>
+    <message>
+        <source>no name</source>
+        <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
+        <translation>inget namn</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n drag</numerusform>
+            <numerusform>%n drag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, fewest %2</source>
+        <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
+        <translation>%1, minst %2</translation>
+    </message>
+    <message>
+        <source>Too many moves for the table without countdown</source>
+        <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
+        <translation>För många drag för tabellen utan nedräkning</translation>
+    </message>
+    <message>
+        <source>Row %1 in the table without countdown</source>
+        <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
+        <translation>Plats %1 i tabellen utan nedräkning</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,21 @@
         <extracomment>the button that closes the about box</extracomment>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>No countdown</source>
+        <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
+        <translation>无倒计时</translation>
+    </message>
+    <message>
+        <source>Wins without countdown, fewest moves first</source>
+        <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
+        <translation>无倒计时的胜局，步数少的在前</translation>
+    </message>
+    <message>
+        <source>No win without countdown yet</source>
+        <extracomment>the table of wins without countdown while it has none</extracomment>
+        <translation>还没有无倒计时的胜局</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
@@ -1125,6 +1140,40 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
         <translation>你的分数排在前十名的第 %1 名</translation>
+    </message>
+</context>
+<context>
+    <name>UntimedTable</name>
+    <message>
+        <source>no name</source>
+        <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
+        <translation>无名</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
+        <translation>%1. %2：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, fewest %2</source>
+        <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
+        <translation>%1，最少%2</translation>
+    </message>
+    <message>
+        <source>Too many moves for the table without countdown</source>
+        <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
+        <translation>步数太多，进不了无倒计时榜</translation>
+    </message>
+    <message>
+        <source>Row %1 in the table without countdown</source>
+        <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
+        <translation>无倒计时榜第%1名</translation>
     </message>
 </context>
 </TS>
