@@ -21,22 +21,22 @@ void SolverRun::start(const Board &board, qint16 start, Side entry, qint16 carbl
 {
     stop();
     cancel = std::make_shared<std::atomic<bool>>(false);
-    done = std::make_shared<std::atomic<bool>>(false);
     const quint64 wanted = serial;
-    thread =
-        std::thread([this, board, start, entry, carblock, wanted, flag = cancel, finished = done] {
-            SolverLimits limits;
-            limits.cancel = flag.get();
-            const Solution s = solveRoad(board, start, entry, carblock, limits);
-            finished->store(true);
-            if (s.outcome == Solution::Outcome::Cancelled) return;
-            // Delivered on the window's thread; dropped there if another search was asked for
-            // since.
-            QMetaObject::invokeMethod(
-                this,
-                [this, s, board, start, entry, wanted] {
-                    if (wanted == serial) emit this->finished(s, board, start, entry);
-                },
-                Qt::QueuedConnection);
-        });
+    thread = std::thread([this, board, start, entry, carblock, wanted, flag = cancel] {
+        SolverLimits limits;
+        limits.cancel = flag.get();
+        const Solution s = solveRoad(board, start, entry, carblock, limits);
+        if (s.outcome == Solution::Outcome::Cancelled) return;
+        // Delivered on the window's thread; dropped there if another search was asked for since.
+        QMetaObject::invokeMethod(
+            this,
+            [this, s, board, start, entry, wanted] {
+                if (wanted != serial) return;
+                // The thread has nothing left to do but end: gathered now, not kept until the
+                // next search.
+                if (thread.joinable()) thread.join();
+                emit finished(s, board, start, entry);
+            },
+            Qt::QueuedConnection);
+    });
 }

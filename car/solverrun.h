@@ -20,7 +20,6 @@ class SolverRun : public QObject
     // object's thread, unless another start or stop comes first.
     void start(const Board &board, qint16 start, Side entry, qint16 carblock);
     void stop();
-    bool running() const { return thread.joinable() && !done->load(); }
 
   signals:
     void finished(const Solution &solution, const Board &board, qint16 start, Side entry);
@@ -28,6 +27,5 @@ class SolverRun : public QObject
   private:
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> cancel;
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(true);
     quint64 serial = 0; // the search whose answer is still wanted
 };
