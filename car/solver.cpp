@@ -132,11 +132,6 @@ class Search
 
     bool stopped() const { return limits.cancel && limits.cancel->load(std::memory_order_relaxed); }
 
-    qint16 neighbour(qint16 p, int side) const
-    {
-        return p >= 1 && p <= placeCount ? next[p][side] : 0;
-    }
-
     // Slides and jumps: `depth` made, at most `bound` moves in all.
     // A jump puts no road tile anywhere: it only sends the hole to where the tent was, for a slide
     // to fill. So a shortest plan never ends its slides and jumps with a jump (without it the
@@ -187,9 +182,11 @@ class Search
 
     // Every move gives at most one place a new tile that carries the road on: a turn its own
     // place, a slide the place it fills, a jump none. So the fewest places along any road from
-    // START whose tile does not carry it yet bounds the moves from below. A crossing that is not
-    // there yet is counted half at each of its two passes, since one tile serves both.
-    // Counted in halves, by a shortest-path search over (place, side entered).
+    // START whose tile does not carry it yet bounds the moves from below. A road may pass one
+    // place twice, straight through both ways, when a crossing lies there in the end: so a
+    // straight pass through a place that holds no straight road yet counts half, and one
+    // crossing brought in pays for both passes. Counted in halves, by a shortest-path search
+    // over (place, side entered).
     int lowerBound(int left)
     {
         const int limit = 2 * left + 2; // halves; anything beyond is "too many"
