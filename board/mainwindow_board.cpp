@@ -28,12 +28,17 @@ void MainWindow::swapblock(qint16 block1, qint16 block2)
     namePlace(block1);
     namePlace(block2);
     carryExit(exitblock, block1, block2);
+    if (gamestate == QLatin1String("PLAY")) movecount.slide();
+    movedOnBoard();
 }
 
 void MainWindow::rotateblock(qint16 blocknum)
 {
     const qint16 t = board.blocktype[blocknum];
-    if (turns(t)) setblock(blocknum, rotated(t));
+    if (!turns(t)) return;
+    setblock(blocknum, rotated(t));
+    if (gamestate == QLatin1String("PLAY")) movecount.turn(blocknum, t, rotated(t));
+    movedOnBoard();
 }
 
 void MainWindow::startBlink(qint16 place)

@@ -46,6 +46,7 @@ void MainWindow::reentry(qint16 toblock, Side entrypoint)
         playSound(lossSound(traceRoad(board, toblock, entrypoint).end), from);
         youlose();
         speakLoss(from, toblock, entrypoint);
+        showFewest();
         break;
     case Outcome::Win:
         playSound(Sound::Win, toblock);
@@ -109,4 +110,6 @@ void MainWindow::youwin()
     labelbig->setText(untimedgame ? untimedResultLine() : topTenResultLine(toprank));
     fitText(labelbig);
     say(winSentence(points, untimedgame ? untimedRank : toprank), Weight::Event);
+    showFewest();
+    if (untimedgame) recordUntimedWin();
 }

@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     buildPause();
     buildKeys();
     buildSpeech();
+    buildSolver();
 }
 
 MainWindow::~MainWindow()
@@ -450,6 +451,7 @@ void MainWindow::restart()
     reset();
     putcar(23, 28);
     labelbig->hide();
+    labelfewest->hide();
     carstate.carblock = 0; // the old car's place is not refused in the new countdown
     nameCar(0, true);
 
@@ -485,6 +487,7 @@ void MainWindow::restart()
             namePlace(n);
     playSound(Sound::NewGame);
     speakNewGame();
+    solveDealt();
 }
 
 void MainWindow::reset()

@@ -7,6 +7,7 @@
 #include "car/drive.h"
 #include "car/pause.h"
 #include "car/roadtrace.h"
+#include "car/solver.h"
 #include "core/board.h"
 #include "core/controls.h"
 #include "core/gamesettings.h"
@@ -14,6 +15,7 @@
 #include "core/placenames.h"
 #include "records/recordsfile.h"
 #include "records/topten.h"
+#include "records/untimedtable.h"
 #include "sound/soundcues.h"
 #include "speech/announcements.h"
 #include "speech/boardfocus.h"
@@ -29,6 +31,7 @@
 #include <memory>
 
 class Announcer;
+class SolverRun;
 class SoundPlayer;
 class KeyMark;
 class QKeyEvent;
@@ -106,6 +109,8 @@ class MainWindow : public QWidget
     qint64 totalgames = 0;
     qint64 tbpass = 0;
     QList<TopTenEntry> topTenWins; // the rows this run's wins took, in order, for the save
+    QList<UntimedWin> untimedWins; // this run's wins without countdown, in order, for the save
+    UntimedTable untimedtable;     // the table as read at start, with this run's wins put in
 
     // Controls.
     std::array<ClickLabel *, placeCount + 1> block{};
@@ -158,6 +163,14 @@ class MainWindow : public QWidget
     // Read when the window is made; written as the player changes a setting.
     std::unique_ptr<GameSettings> gameSettings;
     Announcements announcements;
+    // The solver's searches, their answers, and the line that shows the fewest moves after a game.
+    SolverRun *dealtsolver = nullptr; // the board as dealt
+    SolverRun *boardsolver = nullptr; // the board as it is now, for W
+    Solution dealtway;                // its answer (Cancelled: none yet)
+    MoveCount movecount;              // the player's moves this game
+    QList<PlanMove> plan;             // a shortest plan from `planfrom`
+    PlaceTable planfrom{};
+    QLabel *labelfewest = nullptr;
 
     QTimer *Timercar = nullptr;
     QTimer *Timercarin = nullptr;
@@ -192,6 +205,8 @@ class MainWindow : public QWidget
     QPushButton *addButton(const QString &text, const QRect &geometry, bool bold,
                            void (MainWindow::*click)());
     void loadRecords();
+    // A win without countdown goes into its table, and its row is said.
+    void recordUntimedWin();
     void hideDigits();
     void startBlink(qint16 place);
 
@@ -268,6 +283,18 @@ class MainWindow : public QWidget
     void soundPress(const PressResult &press, qint16 index, const RoadTrace &before,
                     bool counterClockwise);
     void showSoundState();
+
+    // The fewest moves (car/mainwindow_solver.cpp): the board as dealt is solved as a game
+    // starts, the board as it is after a move the known plan does not make, both off this thread.
+    void buildSolver();
+    void solveDealt();
+    void solved(const Solution &s, const Board &solvedBoard, qint16 start, Side entry, bool dealt);
+    // A move was made on the board: counted, and the plan for W checked.
+    void movedOnBoard();
+    // W's advice from the plan, when one covers the board as it is; false otherwise.
+    bool speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace);
+    // The line after a game, under the banner's line, and said.
+    void showFewest();
 
     void drawBanner(); // puts the banner's cell into its box once the box is on show
 

@@ -42,7 +42,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 } // namespace
 
 AboutBox::AboutBox(QWidget *mainWindow, const QLabel *labelwon, const QLabel *labellost,
-                   const QLabel *labelbp)
+                   const QLabel *labelbp, const QList<UntimedWin> &runUntimed)
     : MainWindowBox(mainWindow,
                     //: the about box's title; keep the game's name Roadshift as it is
                     tr("About Roadshift"), QSize(394, 322))
@@ -50,7 +50,11 @@ AboutBox::AboutBox(QWidget *mainWindow, const QLabel *labelwon, const QLabel *la
     const qint64 won = countIn(labelwon);
     const qint64 lost = countIn(labellost);
     const qint64 tiles = countIn(labelbp);
-    const StoredStats stored = readRecords(recordsPath()).stats;
+    const StoredRecords records = readRecords(recordsPath());
+    const StoredStats &stored = records.stats;
+    UntimedTable untimed = records.untimed;
+    for (const UntimedWin &w : runUntimed)
+        insertUntimed(untimed, w);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("sstab"));
@@ -121,6 +125,35 @@ AboutBox::AboutBox(QWidget *mainWindow, const QLabel *labelwon, const QLabel *la
     //: has driven over; keep the closing space
     row(tr("Total number of blocks the car pass through "), 225, "stat6", plainDecimal(tiles),
         session);
+
+    // The wins without countdown, on a page of their own beside the statistics.
+    m_untimedPage = new QWidget(m_tabs);
+    //: the about box's third tab: the table of wins without countdown, ranked by moves
+    m_tabs->addTab(m_untimedPage, tr("No countdown"));
+    // Placed by hand, as the statistics are: a page not on show is never laid out.
+    const auto untimedLine = [&](const QString &text, const QString &name, int y,
+                                 const QFont &font) {
+        QLabel *label = plainLabel(text, m_untimedPage);
+        label->setObjectName(name);
+        label->setFont(font);
+        label->setGeometry(10, y, captionRight + valueWidth - 10, rowHeight);
+        fitText(label);
+        return label;
+    };
+    //: the heading of the table of wins without countdown: fewest moves first, each with the
+    //: fewest moves its board could have been won in
+    QLabel *title = untimedLine(tr("Wins without countdown, fewest moves first"),
+                                QStringLiteral("untimedTitle"), 8, headingFont);
+    setTextColour(title, QColor(192, 0, 0));
+    for (int n = 1; n <= untimed.size(); ++n) {
+        QLabel *row = untimedLine(untimedRowText(n, untimed[n - 1]),
+                                  QStringLiteral("untimed%1").arg(n), 12 + 20 * n, captionFont);
+        row->setAccessibleName(row->text());
+    }
+    if (untimed.isEmpty())
+        //: the table of wins without countdown while it has none
+        untimedLine(tr("No win without countdown yet"), QStringLiteral("untimedNone"), 32,
+                    captionFont);
 
     //: the button that closes the about box
     auto *ok = new QPushButton(tr("OK"), this);

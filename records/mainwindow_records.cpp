@@ -22,6 +22,7 @@ void MainWindow::loadRecords()
 {
     const StoredRecords stored = readRecords(recordsPath());
     topten = stored.table;
+    untimedtable = stored.untimed;
     updatetopten(0);
     nameTopTen();
     totalgames = stored.counters.totalgames;
@@ -50,9 +51,17 @@ void MainWindow::updatetopten(qint16 urank)
     }
 }
 
+void MainWindow::recordUntimedWin()
+{
+    const UntimedWin win{playername, movecount.moves(),
+                         dealtway.outcome == Solution::Outcome::Won ? dealtway.moves : -1};
+    untimedWins.append(win);
+    say(untimedRankSentence(insertUntimed(untimedtable, win)), Weight::Event);
+}
+
 void MainWindow::cmd_about_Click()
 {
-    auto *about = new AboutBox(this, labelwon, labellost, labelbp);
+    auto *about = new AboutBox(this, labelwon, labellost, labelbp, untimedWins);
     about->show();
 }
 
@@ -70,6 +79,6 @@ void MainWindow::Form_Unload()
     // Another run may have saved since this one started: only this run's share is added to
     // what the store holds now. A store that cannot take it costs this run's records, and
     // the save says so on standard error.
-    saveRun(recordsPath(), RunRecords{gamewon + gamelost, bpass, topTenWins});
+    saveRun(recordsPath(), RunRecords{gamewon + gamelost, bpass, topTenWins}, untimedWins);
     emit finished();
 }

@@ -54,6 +54,7 @@ StoredRecords readSettings(const QString &file)
     r.table = loadTopTen(settings);
     r.counters = loadCounters(settings);
     r.stats = readStoredStats(settings);
+    r.untimed = loadUntimed(settings);
     return r;
 }
 
@@ -76,6 +77,8 @@ bool writeBeside(const QString &oldFile, const QString &newFile, const MergedRec
     for (const QString &key : old.allKeys()) {
         if (!isCounterKey(key)) out.setValue(key, old.value(key));
     }
+    for (const auto &[key, text] : untimedTexts(merged.untimed))
+        out.setValue(key, text);
     return saveRecords(out, merged.table, merged.executed, merged.totalgames, merged.tbpass);
 }
 
@@ -215,15 +218,20 @@ StoredRecords readRecords(const QString &path)
     return r;
 }
 
-MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run)
+MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run,
+                       const QList<UntimedWin> &untimedWins)
 {
     TopTen table = stored.table;
     LifetimeCounters counters = stored.counters;
     addShare(table, counters, run);
-    return {table, counters.executed, counters.totalgames, counters.tbpass};
+    UntimedTable untimed = stored.untimed;
+    for (const UntimedWin &w : untimedWins)
+        insertUntimed(untimed, w);
+    return {table, counters.executed, counters.totalgames, counters.tbpass, untimed};
 }
 
-SaveOutcome saveRun(const QString &path, const RunRecords &run)
+SaveOutcome saveRun(const QString &path, const RunRecords &run,
+                    const QList<UntimedWin> &untimedWins)
 {
     const std::optional<QString> target = regularTarget(path);
     if (!target) {
@@ -256,5 +264,5 @@ SaveOutcome saveRun(const QString &path, const RunRecords &run)
         settleJournal(*target) ? waitingShares(*target) : QList<WaitingShare>();
     StoredRecords stored = readSettings(*target);
     addShares(stored, shares);
-    return replaceStore(*target, mergeRun(stored, run), shares);
+    return replaceStore(*target, mergeRun(stored, run, untimedWins), shares);
 }

@@ -3,6 +3,7 @@
 
 #include "records/store.h"
 #include "records/topten.h"
+#include "records/untimedtable.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@ struct StoredRecords
     TopTen table;
     LifetimeCounters counters; // "executed" as stored
     StoredStats stats;         // as the about box shows them
+    UntimedTable untimed;      // the wins without countdown
 };
 
 // Reads the store at `path`. Only a regular file, or a link to one, is read; anything else
@@ -48,8 +50,11 @@ struct MergedRecords
     qint64 executed = 0;
     qint64 totalgames = 0;
     qint64 tbpass = 0;
+    UntimedTable untimed;
 };
-MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run);
+// `untimedWins`: the run's wins without countdown, in the order they were won.
+MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run,
+                       const QList<UntimedWin> &untimedWins = {});
 
 enum class SaveOutcome {
     Saved,   // the store holds this run's share, and every share that was waiting beside it
@@ -68,4 +73,7 @@ enum class SaveOutcome {
 // have the lock in time leaves its share in a file of its own beside the store, and the next
 // run that saves merges it. A journal written before the new store takes its place names the
 // shares it holds, so a run that dies before removing them cannot get them counted twice.
-SaveOutcome saveRun(const QString &path, const RunRecords &run);
+// The run's wins without countdown go into their table as the store is merged; a share left
+// waiting beside the store does not carry them.
+SaveOutcome saveRun(const QString &path, const RunRecords &run,
+                    const QList<UntimedWin> &untimedWins = {});

@@ -106,6 +106,8 @@ void MainWindow::speakTrace()
     say(traceSentence(trace, b.blocktype[trace.blocked], wording()), Weight::Answer);
     // While the game is on, what one move would open the road where it stops.
     if (gamestate != QLatin1String("PLAY")) return;
+    // A shortest plan's next move when one is known for the board as it is; else one move's look.
+    if (trace.end != RoadEnd::Exit && speakPlan(b, start, entry, trace)) return;
     const Opening opening = findOpening(b, start, entry, trace, carstate.carblock);
     if (opening.way != Opening::Way::None)
         say(openingSentence(opening, b,

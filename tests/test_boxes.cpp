@@ -187,9 +187,10 @@ void TestBoxes::aboutLayout()
     QCOMPARE(box->size(), QSize(394, 322));
     auto *tabs = box->findChild<QTabWidget *>(QStringLiteral("sstab"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("About"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Stats"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("No countdown")); // the wins without countdown
     QCOMPARE(tabs->currentIndex(), 0);
 
     auto *picture = box->findChild<QLabel *>(QStringLiteral("aboutPicture"));

@@ -58,6 +58,21 @@
         <extracomment>the button that closes the about box</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No countdown</source>
+        <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
+        <translation>Bez odpočtu</translation>
+    </message>
+    <message>
+        <source>Wins without countdown, fewest moves first</source>
+        <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
+        <translation>Výhry bez odpočtu, nejméně tahů první</translation>
+    </message>
+    <message>
+        <source>No win without countdown yet</source>
+        <extracomment>the table of wins without countdown while it has none</extracomment>
+        <translation>Zatím žádná výhra bez odpočtu</translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
@@ -144,6 +159,79 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>Bez voleb se spustí hra. Volby, které přijímá každý program v Qt,
 například -platform, -style a -reverse, se předají Qt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FewestMoves</name>
+    <message numerus="yes">
+        <source>This board could be won in %n move(s)</source>
+        <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translation>
+            <numerusform>Toto rozložení šlo vyhrát za %n tah</numerusform>
+            <numerusform>Toto rozložení šlo vyhrát za %n tahy</numerusform>
+            <numerusform>Toto rozložení šlo vyhrát za %n tahů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This board cannot be won in %n move(s) or fewer</source>
+        <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
+        <translation>
+            <numerusform>Toto rozložení nejde vyhrát za %n tah ani méně</numerusform>
+            <numerusform>Toto rozložení nejde vyhrát za %n tahy ani méně</numerusform>
+            <numerusform>Toto rozložení nejde vyhrát za %n tahů ani méně</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Winning this board takes at least %n move(s)</source>
+        <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
+        <translation>
+            <numerusform>Výhra v tomto rozložení chce nejméně %n tah</numerusform>
+            <numerusform>Výhra v tomto rozložení chce nejméně %n tahy</numerusform>
+            <numerusform>Výhra v tomto rozložení chce nejméně %n tahů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>you used %n</source>
+        <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translation>
+            <numerusform>tvých tahů: %n</numerusform>
+            <numerusform>tvých tahů: %n</numerusform>
+            <numerusform>tvých tahů: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 once with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Otoč dílek na poli %1 jednou klávesou R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 twice with R</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
+        <translation>Otoč dílek na poli %1 dvakrát klávesou R</translation>
+    </message>
+    <message>
+        <source>Turn the tile at %1 back with %2</source>
+        <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Otoč dílek na poli %1 zpět klávesami %2</translation>
+    </message>
+    <message>
+        <source>Press the tent at %1: it jumps to the empty place at %2</source>
+        <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
+        <translation>Stiskni stan na poli %1: skočí na prázdné pole: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>A win in %n move(s)</source>
+        <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
+        <translation>
+            <numerusform>Výhra za %n tah</numerusform>
+            <numerusform>Výhra za %n tahy</numerusform>
+            <numerusform>Výhra za %n tahů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1433,42 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
         <translation>Tvoje body jsou na %1. místě v top 10</translation>
+    </message>
+</context>
+<context>
+    <name>UntimedTable</name>
+    <message>
+        <source>no name</source>
+        <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
+        <translation>bez jména</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n tah</numerusform>
+            <numerusform>%n tahy</numerusform>
+            <numerusform>%n tahů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, fewest %2</source>
+        <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
+        <translation>%1, nejméně %2</translation>
+    </message>
+    <message>
+        <source>Too many moves for the table without countdown</source>
+        <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
+        <translation>Příliš mnoho tahů pro tabulku bez odpočtu</translation>
+    </message>
+    <message>
+        <source>Row %1 in the table without countdown</source>
+        <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
+        <translation>Místo %1 v tabulce bez odpočtu</translation>
     </message>
 </context>
 </TS>

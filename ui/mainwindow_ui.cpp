@@ -37,6 +37,7 @@ void MainWindow::bigmsg_Click()
 {
     if (Timercarin->isActive() || pause.paused()) return; // a paused game cannot be given up unseen
     labelbig->hide();
+    labelfewest->hide();
     if (gamestate != QLatin1String("PLAY") && gamestate != QLatin1String("LOSE") &&
         gamestate != QLatin1String("WIN"))
         return;

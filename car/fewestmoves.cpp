@@ -1,0 +1,80 @@
+// The solver's answers in words.
+#include "car/fewestmoves.h"
+
+#include "core/language.h"
+#include "core/placenames.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString counted(const char *text, int n)
+{
+    return countedText("FewestMoves", text, n);
+}
+
+} // namespace
+
+QString fewestMovesLine(const Solution &dealt, int used)
+{
+    QString line;
+    switch (dealt.outcome) {
+    case Solution::Outcome::Won:
+        //: after a game, under the banner and spoken: the fewest moves (slides, tent jumps and
+        //: quarter turns) that would have won the board as it was dealt
+        line = counted(QT_TRANSLATE_N_NOOP("FewestMoves", "This board could be won in %n move(s)"),
+                       dealt.moves);
+        break;
+    case Solution::Outcome::NoWin:
+        //: after a game: the search found no win of %n moves or fewer on this board
+        line = counted(
+            QT_TRANSLATE_N_NOOP("FewestMoves", "This board cannot be won in %n move(s) or fewer"),
+            dealt.moves - 1);
+        break;
+    case Solution::Outcome::Unknown:
+        //: after a game: the search stopped before it found a win; every win takes %n moves or
+        //: more
+        line = counted(
+            QT_TRANSLATE_N_NOOP("FewestMoves", "Winning this board takes at least %n move(s)"),
+            dealt.moves);
+        break;
+    case Solution::Outcome::Cancelled:
+        return {};
+    }
+    if (used < 0) return line;
+    //: after a won game, following the sentence on the fewest moves: the moves the player made
+    const QString mine = counted(QT_TRANSLATE_N_NOOP("FewestMoves", "you used %n"), used);
+    //: after a won game: %1 the sentence on the fewest moves, %2 the moves the player made
+    return QCoreApplication::translate("FewestMoves", "%1; %2").arg(line, mine);
+}
+
+QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey)
+{
+    if (turns == 1)
+        //: W's advice on a tile other than the one W has just named; %1 its place
+        return QCoreApplication::translate("FewestMoves", "Turn the tile at %1 once with R")
+            .arg(placeWhere(place));
+    if (turns == 2)
+        //: W's advice on a tile other than the one W has just named; %1 its place
+        return QCoreApplication::translate("FewestMoves", "Turn the tile at %1 twice with R")
+            .arg(placeWhere(place));
+    //: W's advice on a tile other than the one W has just named; %1 its place, %2 the key
+    //: combination Shift+R, named by Qt in the player's language
+    return QCoreApplication::translate("FewestMoves", "Turn the tile at %1 back with %2")
+        .arg(placeWhere(place), turnBackKey);
+}
+
+QString tentElsewhereSentence(qint16 place, qint16 to)
+{
+    //: W's advice on a tent other than the one W has just named: %1 its place, %2 the empty
+    //: place, wherever it is, into which it would jump
+    return QCoreApplication::translate("FewestMoves",
+                                       "Press the tent at %1: it jumps to the empty place at %2")
+        .arg(placeWhere(place), placeWhere(to));
+}
+
+QString movesToWinSentence(int moves)
+{
+    //: after W's advice: the fewest moves from the board as it is to a win, that move included
+    return counted(QT_TRANSLATE_N_NOOP("FewestMoves", "A win in %n move(s)"), moves);
+}
