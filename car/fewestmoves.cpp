@@ -48,8 +48,17 @@ QString fewestMovesLine(const Solution &dealt, int used)
     return QCoreApplication::translate("FewestMoves", "%1; %2").arg(line, mine);
 }
 
-QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey)
+QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey, Wording w)
 {
+    if (w == Wording::Terse) {
+        const QString where = placeWhere(place, w);
+        //: terse speech, W's advice: turn the tile at %1 ("2 6") once with R, twice, or back
+        //: with %2 (Shift+R)
+        return turns == 1   ? QCoreApplication::translate("FewestMoves", "Turn %1 once").arg(where)
+               : turns == 2 ? QCoreApplication::translate("FewestMoves", "Turn %1 twice").arg(where)
+                            : QCoreApplication::translate("FewestMoves", "Turn %1 back with %2")
+                                  .arg(where, turnBackKey);
+    }
     if (turns == 1)
         //: W's advice on a tile other than the one W has just named; %1 its place
         return QCoreApplication::translate("FewestMoves", "Turn the tile at %1 once with R")
@@ -64,8 +73,13 @@ QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKe
         .arg(placeWhere(place), turnBackKey);
 }
 
-QString tentElsewhereSentence(qint16 place, qint16 to)
+QString tentElsewhereSentence(qint16 place, qint16 to, Wording w)
 {
+    if (w == Wording::Terse)
+        //: terse speech, W's advice: press the tent at %1 ("3 4"); it jumps to the empty place
+        //: at %2
+        return QCoreApplication::translate("FewestMoves", "Tent %1 to %2")
+            .arg(placeWhere(place, w), placeWhere(to, w));
     //: W's advice on a tent other than the one W has just named: %1 its place, %2 the empty
     //: place, wherever it is, into which it would jump
     return QCoreApplication::translate("FewestMoves",
@@ -73,8 +87,11 @@ QString tentElsewhereSentence(qint16 place, qint16 to)
         .arg(placeWhere(place), placeWhere(to));
 }
 
-QString movesToWinSentence(int moves)
+QString movesToWinSentence(int moves, Wording w)
 {
+    if (w == Wording::Terse)
+        //: terse speech, after W's advice: the fewest moves to a win from here
+        return counted(QT_TRANSLATE_N_NOOP("FewestMoves", "Win in %n"), moves);
     //: after W's advice: the fewest moves from the board as it is to a win, that move included
     return counted(QT_TRANSLATE_N_NOOP("FewestMoves", "A win in %n move(s)"), moves);
 }

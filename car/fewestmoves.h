@@ -3,6 +3,7 @@
 #pragma once
 
 #include "car/solver.h"
+#include "core/placenames.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ QString fewestMovesLine(const Solution &dealt, int used);
 
 // W's advice for a turn of, or a press on the tent at, `place` when W has named another place:
 // `turns` as in Opening (1, 2, or 3 for once back), `to` the empty place a tent jumps to.
-QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey);
-QString tentElsewhereSentence(qint16 place, qint16 to);
+QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey,
+                              Wording w = Wording::Full);
+QString tentElsewhereSentence(qint16 place, qint16 to, Wording w = Wording::Full);
 // After W's advice: how many moves the shortest win takes from here.
-QString movesToWinSentence(int moves);
+QString movesToWinSentence(int moves, Wording w = Wording::Full);

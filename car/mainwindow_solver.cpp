@@ -146,13 +146,13 @@ bool MainWindow::speakPlan(const Board &b, qint16 start, Side entry, const RoadT
     const qint16 named = roadEndPlace(trace);
     QString advice;
     if (o.way == Opening::Way::Turn && o.place != named)
-        advice = turnElsewhereSentence(o.place, o.turns, backKey);
+        advice = turnElsewhereSentence(o.place, o.turns, backKey, wording());
     else if (o.way == Opening::Way::TentJump && o.place != named)
-        advice = tentElsewhereSentence(o.place, o.to);
+        advice = tentElsewhereSentence(o.place, o.to, wording());
     else
-        advice = openingSentence(o, b, backKey);
+        advice = openingSentence(o, b, backKey, wording());
     say(advice, Weight::Answer);
-    say(movesToWinSentence(static_cast<int>(plan.size() - at)), Weight::Answer);
+    say(movesToWinSentence(static_cast<int>(plan.size() - at), wording()), Weight::Answer);
     return true;
 }
 

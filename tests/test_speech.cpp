@@ -1,6 +1,7 @@
 // What the game says, without a display: place readings, the road trace, the announcement rules.
 #include "boardfixture.h"
 #include "car/drive.h"
+#include "car/fewestmoves.h"
 #include "car/roadopening.h"
 #include "core/language.h"
 #include "core/placenames.h"
@@ -488,9 +489,17 @@ class TestSpeech : public QObject
             const Board b = boardFrom(rows);
             const RoadTrace trace = traceRoad(b, 1, Side::Left);
             const Opening o = findOpening(b, 1, Side::Left, trace, 0);
+            const QString w = traceSentence(trace, b.blocktype[trace.blocked], t);
+            check(3, 25, joined(w, openingSentence(o, b, "Shift+R", t)));
+            // With a shortest plan: its first move, wherever it is, and the moves it takes.
+            check(
+                3, 25,
+                joined(joined(w, openingSentence(o, b, "Shift+R", t)), movesToWinSentence(12, t)));
             check(3, 25,
-                  joined(traceSentence(trace, b.blocktype[trace.blocked], t),
-                         openingSentence(o, b, "Shift+R", t)));
+                  joined(joined(w, turnElsewhereSentence(48, 3, "Shift+R", t)),
+                         movesToWinSentence(12, t)));
+            check(3, 25,
+                  joined(joined(w, tentElsewhereSentence(47, 38, t)), movesToWinSentence(12, t)));
         }
 
         // The countdown's last ten seconds, as the terse speech says them.

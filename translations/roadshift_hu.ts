@@ -223,6 +223,31 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
             <numerusform>Győzelem %n lépésből</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -291,11 +316,6 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
         <translation>A %1 visszaforgatja a lapkát. A B oda visz, ahol megáll az út; az X újra megnyomva a következő célhoz visz.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>A W azt is megmondja, mi zárja el az utat, és egy lépést, amely megnyitja. Az útdarab neve a nyitott oldalait mondja, fel, jobbra, le, balra sorrendben.</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>OK! Értem!</translation>
@@ -309,6 +329,16 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Billentyűk: a nyilak a táblán mozognak, és felolvassák a mezőket. A %1 eltolja a lapkát, vagy ugrásra bírja a sátrat. Az R forgatja a lapkát. A W megmondja, hová vezet az út. A C megmondja, hol van az autó. A %2 egy nyíllal felolvassa az egész sort vagy oszlopot. A %3 az autóhoz, az E az üres mezőre, az X a legközelebbi célhoz visz. A G azonnal elindítja az autót. A P szünetet tart. Az N vagy az F2 új játékot kezd. Az %4 elteszi a szalagot. A V a beszédet teljesre, tömörre, rövidre vagy némára állítja. A %5 a tábla és a gombok között vált. Az F1 ez a súgó; a %6 kilép.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

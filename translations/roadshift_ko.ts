@@ -223,6 +223,31 @@ such as -platform, -style and -reverse, are passed on to Qt.
             <numerusform>%n수 만에 이겨요</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -291,11 +316,6 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>%1 키는 타일을 되돌려요. B는 길이 끊긴 곳으로 가고, X를 다시 누르면 다음 도착점으로 가요.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W는 길을 막는 것과 길을 여는 수 하나도 알려 줘요. 도로 타일은 열린 면을 위, 오른쪽, 아래, 왼쪽 순서로 불러요.</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>좋아요! 알겠어요!</translation>
@@ -309,6 +329,16 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>키: 화살표 키로 판 위를 움직이며 칸마다 읽어 줘요. %1 키는 타일을 밀거나 텐트를 점프시켜요. R은 타일을 돌려요. W는 길이 어디로 가는지 알려 줘요. C는 차가 어디 있는지 알려 줘요. %2 키와 화살표 키는 행 전체나 열 전체를 읽어요. %3 키는 차로, E는 빈칸으로, X는 가장 가까운 도착점으로 가요. G는 차를 바로 출발시켜요. P는 일시 정지. N이나 F2는 게임을 시작해요. %4 키는 배너를 치워요. V는 음성 안내를 자세히·핵심만·간단히·끄기 중 하나로 바꿔요. %5 키는 판과 버튼 사이를 오가요. F1은 이 도움말, %6 키는 끝내기예요.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,32 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
             <numerusform>Winst in %n zetten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -303,11 +329,6 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
         <translation>M zet de geluiden uit en weer aan.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W noemt ook wat de weg blokkeert en een zet die hem opent. Een wegstuk heet naar zijn open kanten, in de volgorde boven, rechts, onder, links.</translation>
-    </message>
-    <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
         <translation>%1 draait de tegel terug. B gaat naar het vak waar de weg ophoudt; X gaat nog eens naar de volgende uitgang.</translation>
@@ -321,6 +342,16 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Toetsen: de pijltjes bewegen over het bord en lezen elk vak voor. %1 schuift de tegel, of laat de tent springen. R draait de tegel. W zegt waar de weg heen gaat. C zegt waar de auto is. %2 met een pijltje leest de hele rij of kolom. %3 gaat naar de auto, E naar het lege vak, X naar de dichtstbijzijnde uitgang. G laat de auto nu vertrekken. P pauzeert. N of F2 start een spel. %4 haalt de banner weg. V zet de spraak op volledig, beknopt, kort of uit. %5 gaat tussen het bord en de knoppen. F1 is deze hulp; %6 stopt het spel.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,33 @@ such as -platform, -style and -reverse, are passed on to Qt.
             <numerusform>Победа за %n ходов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -312,11 +339,6 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>M выключает и включает звуки.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W также называет, что перекрывает дорогу, и ход, который её откроет. Кусок дороги называется по открытым сторонам, в порядке вверх, вправо, вниз, влево.</translation>
-    </message>
-    <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
         <translation>%1 поворачивает плитку обратно. B ведёт к клетке, где обрывается дорога; X, нажатая снова, ведёт к следующему выезду.</translation>
@@ -330,6 +352,16 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Клавиши: стрелки ведут по полю и читают каждую клетку. %1 сдвигает плитку или заставляет палатку прыгнуть. R поворачивает плитку. W говорит, куда ведёт дорога. C говорит, где машина. %2 со стрелкой читает весь ряд или столбец. %3 ведёт к машине, E к пустой клетке, X к ближайшему выезду. G сразу отправляет машину в путь. P ставит паузу. N или F2 начинает игру. %4 убирает баннер. V переключает озвучку: полная, сжатая, краткая или выключена. %5 переходит между полем и кнопками. F1 — эта справка; %6 — выход.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,32 @@ som -platform, -style och -reverse, skickas vidare till Qt.
             <numerusform>Vinst på %n drag</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -296,11 +322,6 @@ som -platform, -style och -reverse, skickas vidare till Qt.
         <translation>%1 vrider tillbaka brickan. B går till rutan där vägen tar stopp; X en gång till går vidare till nästa mål.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W säger också vad som blockerar vägen och ett drag som öppnar den. En vägbit namnges efter sina öppna sidor, i ordningen upp, höger, ner, vänster.</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>OK! Fattar!</translation>
@@ -314,6 +335,16 @@ som -platform, -style och -reverse, skickas vidare till Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Tangenter: pilarna flyttar över spelplanen och läser varje ruta. %1 skjuter brickan eller får tältet att hoppa. R vrider brickan. W säger vart vägen leder. C säger var bilen är. %2 med en pil läser hela raden eller kolumnen. %3 går till bilen, E till den tomma rutan, X till närmaste mål. G skickar i väg bilen nu. P pausar. N eller F2 startar ett spel. %4 tar bort banderollen. V ställer talet på fullt, koncist, kort eller tyst. %5 flyttar mellan spelplanen och knapparna. F1 är den här hjälpen; %6 avslutar.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,31 @@ such as -platform, -style and -reverse, are passed on to Qt.
             <numerusform>%n hamlede zafer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -291,11 +316,6 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>%1 parçayı geri çevirir. B yolun durduğu yere gider; X&apos;e yeniden basınca sonraki bitişe gider.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W ayrıca yolu neyin kapattığını ve yolu açan bir hamleyi söyler. Bir yol parçası açık kenarlarıyla, yukarı, sağ, aşağı, sol sırasıyla adlandırılır.</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>Tamam! Anladım!</translation>
@@ -309,6 +329,16 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Tuşlar: oklar tahtada gezinir ve her kareyi okur. %1 parçayı kaydırır ya da çadırı zıplatır. R parçayı döndürür. W yolun nereye gittiğini söyler. C arabanın nerede olduğunu söyler. %2 ile bir ok, bütün satırı ya da sütunu okur. %3 arabaya, E boş kareye, X en yakın bitişe gider. G arabayı hemen yola çıkarır. P duraklatır. N ya da F2 oyun başlatır. %4 afişi kaldırır. V konuşmayı tam, özlü, kısa ya da sessiz yapar. %5 tahta ile düğmeler arasında geçer. F1 bu yardımdır; %6 çıkar.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,33 @@ such as -platform, -style and -reverse, are passed on to Qt.
             <numerusform>Перемога за %n ходів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -301,11 +328,6 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>%1 повертає плитку назад. B веде до клітинки, де дорога уривається; X, натиснута знову, веде до наступного фінішу.</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W також каже, що перекриває дорогу, і один хід, який її відкриє. Шматок дороги називається за відкритими сторонами, у порядку вгору, вправо, вниз, вліво.</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>Ясно, їдемо!</translation>
@@ -319,6 +341,16 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>Клавіші: стрілки ведуть полем і читають кожну клітинку. %1 пересуває плитку або змушує намет стрибнути. R повертає плитку. W каже, куди веде дорога. C каже, де машина. %2 зі стрілкою читає весь ряд або стовпець. %3 веде до машини, E до порожньої клітинки, X до найближчого фінішу. G одразу відправляє машину в дорогу. P ставить паузу. N або F2 починає гру. %4 прибирає банер. V перемикає озвучення: повне, стисле, коротке або вимкнене. %5 переходить між полем і кнопками. F1 — ця довідка; %6 — вихід.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,31 @@ such as -platform, -style and -reverse, are passed on to Qt.
             <numerusform>%n步即可获胜</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Turn %1 once</source>
+        <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1 back with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tent %1 to %2</source>
+        <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Win in %n</source>
+        <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -291,11 +316,6 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <translation>%1 把方块转回去。B 跳到道路中断的位置；再按 X 跳到下一个终点。</translation>
     </message>
     <message>
-        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
-        <extracomment>follows the keys paragraph</extracomment>
-        <translation>W 还会说出挡住道路的东西，以及一步能打通道路的走法。道路方块按开口的方向命名，顺序为上、右、下、左。</translation>
-    </message>
-    <message>
         <source>OK! Got it!</source>
         <extracomment>the button that closes the rules: I have understood</extracomment>
         <translation>好的！明白了！</translation>
@@ -309,6 +329,16 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translation>按键：方向键在棋盘上移动并朗读每一格。%1 滑动方块，或让帐篷跳走。R 旋转方块。W 说出道路通向哪里。C 说出小车在哪里。%2 加方向键朗读整行或整列。%3 跳到小车，E 跳到空位，X 跳到最近的终点。G 让小车立刻出发。P 暂停。N 或 F2 开始新游戏。%4 收起横幅。V 把朗读设为完整、精简、简要或静音。%5 在棋盘和按钮之间切换。F1 打开本帮助；%6 退出。</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
+        <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

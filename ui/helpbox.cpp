@@ -212,8 +212,12 @@ HelpBox::HelpBox(QWidget *mainWindow)
         "HelpBox", "Two digits go to a place: first its row, then its column.");
     //: follows the keys paragraph
     const QString planKeys = QCoreApplication::translate(
-        "HelpBox", "W also names what blocks the road and one move that opens it. A road piece "
-                   "is named by its open sides, in the order up, right, down, left.");
+        "HelpBox", "W also names what blocks the road and the first move of a shortest win. A "
+                   "road piece is named by its open sides, in the order up, right, down, left.");
+    //: follows the keys paragraph: where wins of games without countdown are ranked
+    const QString untimedNote = QCoreApplication::translate(
+        "HelpBox", "Wins without countdown have a table of their own in About Game, fewest moves "
+                   "first.");
     //: the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in
     //: the player's language ("Leertaste", "Umschalt", "Pos1", "Esc", "Tab", "Strg+Q")
     const QString keysText =
@@ -228,9 +232,9 @@ HelpBox::HelpBox(QWidget *mainWindow)
             .arg(keyName(QKeyCombination(Qt::Key_Space)), keyName(QKeyCombination(Qt::Key_Shift)),
                  keyName(QKeyCombination(Qt::Key_Home)), keyName(QKeyCombination(Qt::Key_Escape)),
                  keyName(QKeyCombination(Qt::Key_Tab)), keyName(Qt::CTRL | Qt::Key_Q));
-    QLabel *keys =
-        textLabel(keysText + u' ' + moreKeys + u' ' + jumpKeys + u' ' + planKeys + u' ' + soundKey,
-                  keysRoom, this);
+    QLabel *keys = textLabel(keysText + u' ' + moreKeys + u' ' + jumpKeys + u' ' + planKeys + u' ' +
+                                 untimedNote + u' ' + soundKey,
+                             keysRoom, this);
     keys->setObjectName(QStringLiteral("LabelKeys"));
     fitText(keys);
 
