@@ -50,7 +50,7 @@ script=(Tab Tab Tab Tab Tab mark:tour "${tour[@]}" mark:tour-end
     Escape F2 Home r space p p c mark:waiting "until:You lost:90" mark:lost
     Escape Home Tab Tab Tab Tab space F2 mark:untimed wait:62 c
     Home r shift+r mark:exits x x x x x mark:exits-end w b g "until:You (won|lost):60" mark:end
-    Escape v F2 mark:terse 2 3 r 6 8 space 9 w c mark:terse-end)
+    Escape v F2 mark:terse keys:2,3 r keys:6,8 space 9 w c mark:terse-end)
 
 timeout 1500 "$tool" --game "$binary" --log "$log" "${script[@]}" >"$out" 2>&1 ||
     fail "orca_listen.sh failed: $(tail -n 5 "$out")"
@@ -129,10 +129,12 @@ sed -n '/^--- key b /,/^--- key g /p' "$out" | grep -qE "^  said: .*$stop" ||
 # Terse speech: the new game, a jump's one reading, a turn, W and a refused row, each short.
 terse=$(section terse terse-end)
 expect_after v 'Speech terse'
-grep -qE 'New game, untimed\. Exits: [1-6] [1-8]' <<<"$terse" || fail "no terse new game"
+# Orca reads the new game's three sentences one after the other.
+grep -qE 'New game, untimed\.' <<<"$terse" && grep -qE 'Exits: [1-6] [1-8](; [1-6] [1-8])*\.' <<<"$terse" ||
+    fail "no terse new game"
 grep -qE 'Empty: [1-6] [1-8]' <<<"$terse" || fail "the terse new game did not say the empty place"
 sed -n '/^--- mark:terse$/,/^--- mark:terse-end$/p' "$out" |
-    awk '/^--- key 3 / { getline; print; exit }' | grep -qE '^  said: 2 3: ' ||
+    awk '/^--- keys:2,3/ { getline; print; exit }' | grep -qE '^  said: 2 3: ' ||
     fail "2 then 3 did not read row 2, column 3 tersely"
 grep -qE '^  said: No row 9: rows 1 to 6' <<<"$terse" || fail "a lone 9 was not refused"
 grep -qE '^  said: [0-9]+ tiles?, ' <<<"$terse" || fail "W did not answer tersely"
