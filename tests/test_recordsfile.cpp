@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QSysInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -591,6 +591,8 @@ void TestRecordsFile::deadLockCostsNothing()
     const QString dir = freshFolder();
     const QString path = dir + QStringLiteral("/rdshfv1.conf");
     const QString lock = path + QStringLiteral(".lock");
+    // A lock this very process holds, elsewhere: live by every test QLockFile makes.
+    QLockFile held(freshFolder() + QStringLiteral("/held"));
     storeAt(path, descending(300, 30), 10, 20, 30);
     if (what == u"junk")
         writeFile(lock, "left here by something else\n");
@@ -601,11 +603,8 @@ void TestRecordsFile::deadLockCostsNothing()
     else if (what == u"link")
         QVERIFY(QFile::link(dir + QStringLiteral("/nothing"), lock));
     else if (what == u"live link") {
-        // This test's own process is alive: the form QLockFile writes, naming it.
-        const QString held = freshFolder() + QStringLiteral("/held");
-        writeFile(held, QByteArray::number(QCoreApplication::applicationPid()) + "\nroadshift\n" +
-                            QSysInfo::machineHostName().toUtf8() + '\n');
-        QVERIFY(QFile::link(held, lock));
+        QVERIFY(held.tryLock(0));
+        QVERIFY(QFile::link(held.fileName(), lock));
     } else
         QVERIFY(QDir().mkpath(lock));
     if (what == u"full folder") writeFile(lock + QStringLiteral("/inside"), "x");

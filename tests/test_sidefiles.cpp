@@ -375,16 +375,19 @@ void TestSideFiles::readerNeverOpensASwappedFifo()
     const QString path = dir + QStringLiteral("/side");
     const QByteArray name = QFile::encodeName(path);
     std::atomic<bool> done{false};
-    // Swaps a regular file and a FIFO at the name as fast as it can.
+    // One FIFO, linked in again and again, so that a reader stuck on it can be let go.
+    const QByteArray fifo = QFile::encodeName(dir + QStringLiteral("/fifo"));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    // Swaps a regular file and the FIFO at the name as fast as it can.
     std::thread swapper([&] {
         const QByteArray file = QFile::encodeName(dir + QStringLiteral("/file"));
-        const QByteArray fifo = QFile::encodeName(dir + QStringLiteral("/fifo"));
+        const QByteArray link = QFile::encodeName(dir + QStringLiteral("/link"));
         while (!done) {
             const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd >= 0) ::close(fd);
             ::rename(file.constData(), name.constData());
-            ::mkfifo(fifo.constData(), 0600);
-            ::rename(fifo.constData(), name.constData());
+            if (::link(fifo.constData(), link.constData()) == 0)
+                ::rename(link.constData(), name.constData());
         }
     });
     auto reading = std::async(std::launch::async, [&path] {
@@ -400,8 +403,8 @@ void TestSideFiles::readerNeverOpensASwappedFifo()
     done = true;
     swapper.join();
     if (!finished) {
-        // Lets the reader stuck on a FIFO go, so the test ends.
-        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+        // Lets the reader stuck on the FIFO go, so the test ends.
+        const int fd = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
     }
     reading.wait();
