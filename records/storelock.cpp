@@ -100,8 +100,6 @@ Locking takeLock(QLockFile &lock, QString &reason)
         case DeadLock::Cleared:
             continue;
         case DeadLock::Unusable:
-            //: on standard error, after "passed over <the lock>:"; a folder with files stands
-            //: where the game keeps its lock
             sayPassedOver(lock.fileName(),
                           QCoreApplication::translate("Records", "it is not a plain file"));
             return Locking::Busy;
