@@ -88,11 +88,12 @@ void GameSettings::setText(const QString &key, const QString &value)
     // Kept for this run whatever becomes of the file.
     values.insert(key, value);
     if (const std::optional<QString> failure = save()) {
-        sayOnce(
+        const QString line =
             //: one line on standard error; %1 is the settings file, %2 why it was not written
             QCoreApplication::translate("Records",
                                         "roadshift: the settings could not be saved in %1: %2")
-                .arg(QDir::toNativeSeparators(path), *failure));
+                .arg(QDir::toNativeSeparators(path), *failure);
+        sayOnce(path, line);
     }
 }
 

@@ -123,7 +123,7 @@ void sayPassedOver(const QString &path, const QString &why)
         //: one line on standard error; %1 is a file the game passed over, %2 why
         QCoreApplication::translate("Records", "roadshift: passed over %1: %2")
             .arg(QDir::toNativeSeparators(path), why);
-    sayOnce(line);
+    sayOnce(path, line);
 }
 
 void sayNotSaved(const QString &file, const QString &reason)
@@ -133,7 +133,7 @@ void sayNotSaved(const QString &file, const QString &reason)
         QCoreApplication::translate("Records", "roadshift: the records could not be saved in "
                                                "%1: %2")
             .arg(QDir::toNativeSeparators(file), reason);
-    sayOnce(line);
+    sayOnce(file, line);
 }
 
 WriteTarget writeTarget(const QString &path, qint64 limit, OwnText ours)
@@ -188,12 +188,15 @@ bool putAsideIfForeign(const QString &path, qint64 limit, OwnText ours)
         const QString aside = n == 1 ? stem : stem + u'-' + QString::number(n);
         if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) continue;
         if (::rename(name.constData(), QFile::encodeName(aside).constData()) != 0) return false;
-        sayOnce(
+        const QString line =
             //: one line on standard error; %1 is a file the game found in its place, %2 the
             //: new name it now has, %3 why it was put aside
             QCoreApplication::translate("Records", "roadshift: put %1 aside as %2: %3; the game "
                                                    "starts a new one")
-                .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName(), why));
+                .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName(), why);
+        // Said under the new name: the player learns where the file went even when its old
+        // name was spoken of already.
+        sayOnce(aside, line);
         return true;
     }
     return false;
@@ -295,12 +298,12 @@ std::optional<QStringList> iniKeys(const QByteArray &text)
     return keys;
 }
 
-void sayOnce(const QString &line)
+void sayOnce(const QString &name, const QString &line)
 {
     static QMutex guard;
     static QSet<QString> said;
     const QMutexLocker locked(&guard);
-    if (said.contains(line)) return;
-    said.insert(line);
+    if (said.contains(name)) return;
+    said.insert(name);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }

@@ -89,8 +89,9 @@ bool isLeftoverName(const QString &file, const QString &fileName);
 // a line that is neither a section, a comment nor a key with its value).
 std::optional<QStringList> iniKeys(const QByteArray &text);
 
-// One line on standard error, unless the very same line was said already in this run.
-void sayOnce(const QString &line);
+// One line on standard error about the file `name`, unless a line about it was said already in
+// this run: a name the game keeps meeting is not repeated at every change.
+void sayOnce(const QString &name, const QString &line);
 
 // One line on standard error: `path` was passed over, and why.
 void sayPassedOver(const QString &path, const QString &why);
