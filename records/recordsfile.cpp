@@ -240,6 +240,10 @@ SaveOutcome saveRun(const QString &path, const RunRecords &run)
 
     // What stands there may have changed while the lock was waited for.
     putAsideIfForeign(target, storeLimit, readsAsStore);
+    if (!usableSideFile(target, storeLimit)) {
+        sayNotSaved(target, QCoreApplication::translate("Records", "it is not a plain file"));
+        return SaveOutcome::Failed;
+    }
     clearLeftovers(target);
     // Shares are merged only where a journal can name them; else they wait for a later run.
     const QList<WaitingShare> shares =

@@ -1,10 +1,12 @@
-// The one rule for the small files the game keeps beside its store and its settings.
+// The one rule for reading and the one for writing every file the game keeps: the store, the
+// settings, and the small files beside them.
 //
-// A lock, a journal, a share or a settings file is only ever a regular file the game wrote, or
-// nothing. Whatever else stands at such a name (a FIFO, a folder, a device, a link to any of
-// them, a file too large to be the game's) is never opened for writing, never waited on, and
-// reads as if nothing stood there: opening a FIFO would block the game, reading a device would
-// never end.
+// A lock, a journal, a share, the store or the settings file is only ever a regular file the
+// game wrote, or nothing. Whatever else stands at such a name (a FIFO, a folder, a device, a link
+// to any of them, a file too large to be the game's) is never opened for writing, never waited
+// on, and reads as if nothing stood there: opening a FIFO would block the game, reading a device
+// would never end. A write looks again just before it, never writes into a file in place, and
+// never follows a link to what is not the game's; the only files deleted are the game's own.
 #pragma once
 
 #include <QByteArray>
