@@ -41,6 +41,19 @@ bool blank(const QByteArray &text)
     return text.trimmed().isEmpty();
 }
 
+// True for the file name (no folder) of one of the game's temporaries beside `file`.
+bool isLeftoverName(const QString &file, const QString &fileName)
+{
+    // "<file>.saving-XXXXXX", the checked copy, Qt's lock of it, and the file Qt's own writer
+    // renames into place ("<file>.saving-XXXXXX.YYYYYY").
+    static const QString tail = QRegularExpression::escape(saveMark) +
+                                QStringLiteral("[A-Za-z0-9]{6}(\\.new|\\.lock|\\.new\\.lock|"
+                                               "\\.[A-Za-z0-9]{6}|\\.new\\.[A-Za-z0-9]{6})?");
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QFileInfo(file).fileName()) + tail));
+    return leftover.match(fileName).hasMatch();
+}
+
 } // namespace
 
 SideFileKind sideFileKind(const QString &path)
@@ -239,18 +252,6 @@ std::optional<QString> putInPlace(const QString &temporary, const QString &targe
     }
     if (failure) QFile::remove(temporary);
     return failure;
-}
-
-bool isLeftoverName(const QString &file, const QString &fileName)
-{
-    // "<file>.saving-XXXXXX", the checked copy, Qt's lock of it, and the file Qt's own writer
-    // renames into place ("<file>.saving-XXXXXX.YYYYYY").
-    static const QString tail = QRegularExpression::escape(saveMark) +
-                                QStringLiteral("[A-Za-z0-9]{6}(\\.new|\\.lock|\\.new\\.lock|"
-                                               "\\.[A-Za-z0-9]{6}|\\.new\\.[A-Za-z0-9]{6})?");
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QFileInfo(file).fileName()) + tail));
-    return leftover.match(fileName).hasMatch();
 }
 
 void clearLeftovers(const QString &file)

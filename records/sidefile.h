@@ -83,9 +83,6 @@ inline const QString saveMark = QStringLiteral(".saving-");
 // it (a player's "rdshfv1.conf.Backup" or ".bak001") is never touched.
 void clearLeftovers(const QString &file);
 
-// True for the file name (no folder) of one of the game's temporaries beside `file`.
-bool isLeftoverName(const QString &file, const QString &fileName);
-
 // The keys of an INI text, as "section/key" ("key" in the root section, where Qt's "[General]"
 // and "[%General]" put them); nothing when the text is not INI (bytes that are not UTF-8, a NUL,
 // a line that is neither a section, a comment nor a key with its value).

@@ -119,6 +119,25 @@ bool catchesTerm(qint64 pid)
     return false;
 }
 
+// Starts the real game with its settings in `home`, in English and on no display, and waits
+// until it catches SIGTERM (at most ten budgets). How long that took in ms; -1 when it did not
+// start at all.
+qint64 startGame(QProcess &game, const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    game.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    game.start(QStringLiteral(ROADSHIFT_BINARY), QStringList());
+    if (!game.waitForStarted()) return -1;
+    while (!catchesTerm(game.processId()) && clock.elapsed() < budgetMs * 10)
+        QThread::msleep(5);
+    return clock.elapsed();
+}
+
 } // namespace
 
 class TestSideFiles : public QObject
@@ -191,16 +210,8 @@ void TestSideFiles::intruders()
     QCOMPARE(saver.exitCode(), 0);
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game.setProcessEnvironment(env);
-    clock.restart();
-    game.start(QStringLiteral(ROADSHIFT_BINARY), QStringList());
-    QVERIFY(game.waitForStarted());
-    while (!catchesTerm(game.processId()) && clock.elapsed() < budgetMs * 10)
-        QThread::msleep(5);
-    const qint64 started = clock.elapsed();
+    const qint64 started = startGame(game, home);
+    QVERIFY(started >= 0);
     ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
     clock.restart();
     QVERIFY2(endsWithin(game, budgetMs * 10), "the game did not quit");
@@ -229,17 +240,7 @@ void TestSideFiles::damagedSpeechSettingSaysSo()
     QVERIFY(QDir().mkpath(home + QStringLiteral("/roadshift")));
     writeFile(home + QStringLiteral("/roadshift/speech.conf"), randomBytes());
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(ROADSHIFT_BINARY), QStringList());
-    QVERIFY(game.waitForStarted());
-    QElapsedTimer clock;
-    clock.start();
-    while (!catchesTerm(game.processId()) && clock.elapsed() < 10000)
-        QThread::msleep(5);
+    QVERIFY(startGame(game, home) >= 0);
     ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
     QVERIFY(endsWithin(game, 10000));
     QList<QByteArray> said = game.readAllStandardError().trimmed().split('\n');
@@ -425,18 +426,8 @@ void TestSideFiles::hugeStorePutAsideAtOnce()
     QVERIFY(::truncate(QFile::encodeName(store).constData(), huge) == 0);
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    game.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    game.start(QStringLiteral(ROADSHIFT_BINARY), QStringList());
-    QVERIFY(game.waitForStarted());
-    while (!catchesTerm(game.processId()) && clock.elapsed() < budgetMs * 10)
-        QThread::msleep(5);
-    const qint64 started = clock.elapsed();
+    const qint64 started = startGame(game, home);
+    QVERIFY(started >= 0);
     // The most memory the game ever held, read before it quits.
     qint64 peakKiB = -1;
     QFile status(QStringLiteral("/proc/%1/status").arg(game.processId()));
