@@ -15,10 +15,10 @@ inline const QString recordsName = QStringLiteral("rdshfv1");
 // The characters in reverse order, by code point, so a surrogate pair stays a valid pair.
 QString strev(const QString &stringname);
 
-// The most a store may hold. The top ten and the counters take under 2 KiB even with every name
-// at its longest in characters Qt writes escaped, and a player's own notes in the file stay far
-// below this; a larger file is not one the game wrote, and reading it whole would hold the
-// window back and take its size in memory.
+// The most a store may hold. The top ten and the counters take under 1 KiB, and a few KiB even
+// with every name at its fourteen characters, each a long emoji sequence; a player's own notes
+// in the file stay far below this too. A larger file is not one the game wrote, and reading it
+// whole would hold the window back and take its size in memory.
 inline constexpr qint64 storeLimit = 1024 * 1024;
 
 // True when `text` reads as a store the game wrote: INI, with at least one of the game's keys.
