@@ -256,24 +256,28 @@ void TestSideFiles::settingChangeMeetsIntruder_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("place"); // "settings" or "lock"
     QTest::addColumn<QString>("saved"); // what the file holds afterwards: "new", "old", "none"
-    QTest::newRow("FIFO") << QStringLiteral("FIFO") << QStringLiteral("settings")
-                          << QStringLiteral("none");
-    QTest::newRow("link to a device node") << QStringLiteral("link to a device node")
-                                           << QStringLiteral("settings") << QStringLiteral("none");
+    QTest::addColumn<int>("lines");     // said on standard error
+    const QString settings = QStringLiteral("settings");
+    const QString lock = QStringLiteral("lock");
+    QTest::newRow("FIFO") << QStringLiteral("FIFO") << settings << QStringLiteral("none") << 1;
+    QTest::newRow("link to a device node")
+        << QStringLiteral("link to a device node") << settings << QStringLiteral("none") << 1;
     QTest::newRow("folder with a file in it")
-        << QStringLiteral("folder") << QStringLiteral("settings") << QStringLiteral("none");
-    QTest::newRow("link to a foreign file") << QStringLiteral("link to a foreign file")
-                                            << QStringLiteral("settings") << QStringLiteral("none");
+        << QStringLiteral("folder") << settings << QStringLiteral("none") << 1;
+    QTest::newRow("link to a foreign file")
+        << QStringLiteral("link to a foreign file") << settings << QStringLiteral("none") << 1;
     QTest::newRow("read-only file")
-        << QStringLiteral("read-only") << QStringLiteral("settings") << QStringLiteral("old");
+        << QStringLiteral("read-only") << settings << QStringLiteral("old") << 1;
+    // Put aside whole under a new name, and a new file started.
+    QTest::newRow("foreign file") << QStringLiteral("foreign file") << settings
+                                  << QStringLiteral("new") << 1;
     // A player who keeps the settings in a folder of dotfiles keeps the link.
     QTest::newRow("link to the game's own file")
-        << QStringLiteral("link to the game's file") << QStringLiteral("settings")
-        << QStringLiteral("new");
+        << QStringLiteral("link to the game's file") << settings << QStringLiteral("new") << 0;
     QTest::newRow("folder with a file at the lock")
-        << QStringLiteral("folder") << QStringLiteral("lock") << QStringLiteral("new");
+        << QStringLiteral("folder") << lock << QStringLiteral("new") << 0;
     QTest::newRow("FIFO at the lock")
-        << QStringLiteral("FIFO") << QStringLiteral("lock") << QStringLiteral("new");
+        << QStringLiteral("FIFO") << lock << QStringLiteral("new") << 0;
 }
 
 // The settings file is swapped for an intruder after the game read it: the change is made within
@@ -283,6 +287,7 @@ void TestSideFiles::settingChangeMeetsIntruder()
     QFETCH(QString, kind);
     QFETCH(QString, place);
     QFETCH(QString, saved);
+    QFETCH(int, lines);
     const QString home = freshFolder();
     const QString folder = home + QStringLiteral("/roadshift");
     const QString outside = home + QStringLiteral("/outside");
@@ -321,6 +326,8 @@ void TestSideFiles::settingChangeMeetsIntruder()
     } else if (kind == u"link to the game's file") {
         writeFile(outside + QStringLiteral("/speech.conf"), before);
         QVERIFY(QFile::link(outside + QStringLiteral("/speech.conf"), at));
+    } else if (kind == u"foreign file") {
+        QVERIFY(QFile::copy(outside + QStringLiteral("/profile"), at));
     } else if (kind == u"read-only") {
         QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::ReadGroup));
     }
@@ -340,8 +347,7 @@ void TestSideFiles::settingChangeMeetsIntruder()
     // Kept for this run, whatever became of the file.
     QCOMPARE(changer.readAll().trimmed(), QByteArray("silent"));
     const QByteArray said = changer.readAllStandardError();
-    if (saved == u"new" && kind != u"link to the game's file") QCOMPARE(said, QByteArray());
-    if (saved != u"new") QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.count('\n') == lines, said.constData());
 
     if (kind == u"link to the game's file") {
         QVERIFY(QFileInfo(settings).isSymLink());
@@ -353,7 +359,18 @@ void TestSideFiles::settingChangeMeetsIntruder()
     }
     if (kind == u"folder") QVERIFY(QFileInfo::exists(at + QStringLiteral("/kept")));
     if (place == u"lock" && kind == u"FIFO") QCOMPARE(sideFileKind(at), SideFileKind::Other);
-    if (saved == u"new" && place == u"lock") {
+    if (kind == u"foreign file") {
+        const QStringList aside =
+            QDir(folder).entryList({QStringLiteral("speech.conf.not-ours-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(said.contains(aside.first().toUtf8()), said.constData());
+        QFile kept(folder + u'/' + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QFile profile(outside + QStringLiteral("/profile"));
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), profile.readAll());
+    }
+    if (saved == u"new" && kind != u"link to the game's file") {
         const QSettings back(settings, QSettings::IniFormat);
         QCOMPARE(back.value(QStringLiteral("verbosity")).toString(), QStringLiteral("silent"));
         QCOMPARE(back.value(QStringLiteral("exits")).toString(), QStringLiteral("3"));
