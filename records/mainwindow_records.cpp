@@ -3,6 +3,7 @@
 
 #include "records/aboutbox.h"
 #include "records/recordsfile.h"
+#include "records/sidefile.h"
 #include "ui/textfit.h"
 
 namespace {
@@ -20,6 +21,9 @@ void showPoints(QLabel *label, const QString &text)
 
 void MainWindow::loadRecords()
 {
+    // A store the game did not write (too large, another program's) is moved out of the way at
+    // once, so the player hears of it now, and this run starts a new one.
+    putAsideIfForeign(recordsPath(), storeLimit, readsAsStore);
     const StoredRecords stored = readRecords(recordsPath());
     topten = stored.table;
     untimedtable = stored.untimed;

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -86,8 +85,8 @@ bool writeBeside(const QString &oldFile, const QString &newFile, const MergedRec
 // new store is read back to know, and writing as much again here finds the reason.
 QString writeFailure(const QString &file, qint64 size)
 {
-    const int fd =
-        ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return systemReason(errno);
     const QByteArray filler(size, '\n');
     int error = 0;
@@ -100,18 +99,6 @@ QString writeFailure(const QString &file, qint64 size)
     }
     ::close(fd);
     return error ? systemReason(error) : QString();
-}
-
-// Qt keeps a parsed settings file in memory and parses it again only when its size or time
-// has changed. A new store therefore always gets a later time than the one it replaces.
-void stampLaterThan(const QString &file, const QString &replaced)
-{
-    QDateTime stamp = QDateTime::currentDateTimeUtc();
-    const QFileInfo old(replaced);
-    if (old.exists() && old.lastModified().toUTC() >= stamp)
-        stamp = old.lastModified().toUTC().addMSecs(1);
-    QFile f(file);
-    if (f.open(QIODevice::ReadWrite)) f.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
 // Why a folder could not be made: something on its way that is no folder, or the system's
@@ -144,20 +131,18 @@ SaveOutcome replaceStore(const QString &target, const MergedRecords &merged,
         sayNotSaved(target, systemReason(EACCES));
         return SaveOutcome::Failed;
     }
-    QTemporaryFile reserve(targetInfo.absoluteFilePath() + saveMark + QStringLiteral("XXXXXX"));
-    if (!reserve.open()) {
-        sayNotSaved(target, reserve.errorString());
+    QString reason;
+    const std::optional<QString> reserved = newTemporary(target, reason);
+    if (!reserved) {
+        sayNotSaved(target, reason);
         return SaveOutcome::Failed;
     }
-    const QString written = reserve.fileName();
-    reserve.close();
-    reserve.setAutoRemove(false);
+    const QString written = *reserved;
     if (targetInfo.exists()) QFile::setPermissions(written, targetInfo.permissions());
 
     // The check reads the new file under a name Qt has never parsed, so it sees the disk, not a
     // copy kept in memory.
     const QString checked = written + QStringLiteral(".new");
-    QString reason;
     bool ok = writeBeside(target, written, merged) &&
               std::rename(QFile::encodeName(written).constData(),
                           QFile::encodeName(checked).constData()) == 0 &&
@@ -174,10 +159,10 @@ SaveOutcome replaceStore(const QString &target, const MergedRecords &merged,
         }
     }
     if (ok) {
-        stampLaterThan(checked, target);
-        ok = std::rename(QFile::encodeName(checked).constData(),
-                         QFile::encodeName(target).constData()) == 0;
-        if (!ok) reason = systemReason(errno);
+        if (const std::optional<QString> failure = putInPlace(checked, target)) {
+            reason = *failure;
+            ok = false;
+        }
     }
     QFile::remove(written);
     QFile::remove(checked);
@@ -205,7 +190,9 @@ QString recordsPath()
 StoredRecords readRecords(const QString &path)
 {
     const std::optional<QString> file = regularTarget(path);
-    if (!file) return StoredRecords{}; // anything but a file reads as an empty store
+    // Anything but a file reads as an empty store, and so does one larger than any store: Qt
+    // would read it whole before the window shows.
+    if (!file || !usableSideFile(*file, storeLimit)) return StoredRecords{};
     StoredRecords r = readSettings(*file);
     // Shares waiting beside the store belong to it already; the next save puts them in.
     const QList<WaitingShare> shares = sharesNotInStore(*file);
@@ -233,36 +220,43 @@ MergedRecords mergeRun(const StoredRecords &stored, const RunRecords &run,
 SaveOutcome saveRun(const QString &path, const RunRecords &run,
                     const QList<UntimedWin> &untimedWins)
 {
-    const std::optional<QString> target = regularTarget(path);
-    if (!target) {
-        sayNotSaved(path, QCoreApplication::translate("Records", "it is not a plain file"));
+    const WriteTarget destination = writeTarget(path, storeLimit, readsAsStore);
+    if (!destination.refusal.isEmpty()) {
+        sayNotSaved(path, destination.refusal);
         return SaveOutcome::Failed;
     }
-    const QFileInfo targetInfo(*target);
+    const QString &target = destination.file;
+    const QFileInfo targetInfo(target);
     if (!QDir().mkpath(targetInfo.absolutePath())) {
-        sayNotSaved(*target, folderFailure(targetInfo.absolutePath()));
+        sayNotSaved(target, folderFailure(targetInfo.absolutePath()));
         return SaveOutcome::Failed;
     }
 
     // Qt's own writer of this file takes the same lock, so it waits for us as we wait for it.
-    QLockFile lock(lockPath(*target));
+    QLockFile lock(lockPath(target));
     QString reason;
     switch (takeLock(lock, reason)) {
     case Locking::Held:
         break;
     case Locking::Busy:
         // The run that holds the lock, or the next one, merges this share.
-        return leaveShare(*target, run) ? SaveOutcome::Waiting : SaveOutcome::Failed;
+        return leaveShare(target, run) ? SaveOutcome::Waiting : SaveOutcome::Failed;
     case Locking::Failed:
-        sayNotSaved(*target, reason);
+        sayNotSaved(target, reason);
         return SaveOutcome::Failed;
     }
 
-    clearLeftovers(*target);
+    // What stands there may have changed while the lock was waited for.
+    putAsideIfForeign(target, storeLimit, readsAsStore);
+    if (!usableSideFile(target, storeLimit)) {
+        sayNotSaved(target, QCoreApplication::translate("Records", "it is not a plain file"));
+        return SaveOutcome::Failed;
+    }
+    clearLeftovers(target);
     // Shares are merged only where a journal can name them; else they wait for a later run.
     const QList<WaitingShare> shares =
-        settleJournal(*target) ? waitingShares(*target) : QList<WaitingShare>();
-    StoredRecords stored = readSettings(*target);
+        settleJournal(target) ? waitingShares(target) : QList<WaitingShare>();
+    StoredRecords stored = readSettings(target);
     addShares(stored, shares);
-    return replaceStore(*target, mergeRun(stored, run, untimedWins), shares);
+    return replaceStore(target, mergeRun(stored, run, untimedWins), shares);
 }

@@ -22,8 +22,6 @@ const QByteArray shareHeader = "roadshift share 1";
 constexpr qint64 shareLimit = 64 * 1024;
 // One line per merged share: room for a crowd of tens of thousands.
 constexpr qint64 journalLimit = 8 * 1024 * 1024;
-// A save takes milliseconds; a temporary this old belongs to a save that was killed.
-constexpr qint64 leftoverAgeMs = 60 * 1000;
 
 QRegularExpression shareNamePattern(const QString &store)
 {
@@ -161,11 +159,10 @@ QString journalPath(const QString &store)
 
 QByteArray fileHash(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result().toHex();
+    // Never more than a store can hold, and never anything but a regular file.
+    const std::optional<QByteArray> text = readSideFile(file, storeLimit);
+    if (!text) return {};
+    return QCryptographicHash::hash(*text, QCryptographicHash::Sha256).toHex();
 }
 
 std::optional<QString> writeJournal(const QString &store, const QByteArray &storeHash,
@@ -204,33 +201,6 @@ bool settleJournal(const QString &store)
     // A link to a regular file is cleared as a link; the file it names is left alone.
     if (!clearJunkAt(journal)) QFile::remove(journal);
     return sideFileKind(journal) == SideFileKind::Absent;
-}
-
-void clearLeftovers(const QString &store)
-{
-    const QFileInfo info(store);
-    const QString suffix = QStringLiteral("(\\.new|\\.lock|\\.new\\.lock)?");
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("(\\.|") +
-        QRegularExpression::escape(saveMark) + QStringLiteral(")([A-Za-z0-9]{6})") + suffix));
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QStringList files =
-        info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
-    for (const QString &file : files) {
-        const QRegularExpressionMatch m = leftover.match(file);
-        if (!m.hasMatch()) continue;
-        if (m.captured(1) == u".") {
-            const QString drawn = m.captured(2);
-            const int kinds = int(drawn.contains(QRegularExpression(QStringLiteral("[a-z]")))) +
-                              int(drawn.contains(QRegularExpression(QStringLiteral("[A-Z]")))) +
-                              int(drawn.contains(QRegularExpression(QStringLiteral("[0-9]"))));
-            if (kinds < 2) continue;
-        }
-        const QFileInfo found(info.dir().filePath(file));
-        if (found.isSymLink()) continue; // the game never leaves a link
-        if (found.lastModified().toUTC().msecsTo(now) > leftoverAgeMs)
-            QFile::remove(found.filePath());
-    }
 }
 
 void addShare(TopTen &table, LifetimeCounters &counters, const RunRecords &run)

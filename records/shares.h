@@ -51,16 +51,6 @@ std::optional<QString> writeJournal(const QString &store, const QByteArray &stor
 // can be written. Called under the lock.
 bool settleJournal(const QString &store);
 
-// What a save's temporaries beside the store are called: "<store>.saving-XXXXXX", with ".new" or
-// ".lock" after it.
-inline const QString saveMark = QStringLiteral(".saving-");
-
-// Removes the temporaries a save that was killed left beside the store once they are older than
-// a minute. Earlier versions named them "<store>.XXXXXX"; those are taken only when the six
-// characters look drawn at random (two of lower case, upper case and digits), so that a player's
-// own "rdshfv1.conf.backup" stays. Called under the lock.
-void clearLeftovers(const QString &store);
-
 // Adds a run's share to a table and counters, each counter held at its cap.
 void addShare(TopTen &table, LifetimeCounters &counters, const RunRecords &run);
 void addShares(StoredRecords &stored, const QList<WaitingShare> &shares);

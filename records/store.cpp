@@ -2,6 +2,9 @@
 #include "records/store.h"
 
 #include "core/numbertext.h"
+#include "records/sidefile.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -150,6 +153,18 @@ QString storedTextOf(const QSettings &settings, const QString &key)
     const QString found =
         key.startsWith(general) ? generalKey(settings, key.mid(general.size())) : key;
     return storedText(settings, found).value_or(QString());
+}
+
+bool readsAsStore(const QByteArray &text)
+{
+    static const QRegularExpression rowKey(
+        QRegularExpression::anchoredPattern(QStringLiteral("topten/top[0-9]+(point|name)")));
+    const std::optional<QStringList> keys = iniKeys(text);
+    if (!keys) return false;
+    for (const QString &key : *keys) {
+        if (isCounterKey(key) || rowKey.match(key).hasMatch()) return true;
+    }
+    return false;
 }
 
 bool saveRecords(QSettings &settings, const TopTen &table, qint64 executed, qint64 totalgames,

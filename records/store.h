@@ -15,6 +15,15 @@ inline const QString recordsName = QStringLiteral("rdshfv1");
 // The characters in reverse order, by code point, so a surrogate pair stays a valid pair.
 QString strev(const QString &stringname);
 
+// The most a store may hold. The top ten and the counters take under 1 KiB, and a few KiB even
+// with every name at its fourteen characters, each a long emoji sequence; a player's own notes
+// in the file stay far below this too. A larger file is not one the game wrote, and reading it
+// whole would hold the window back and take its size in memory.
+inline constexpr qint64 storeLimit = 1024 * 1024;
+
+// True when `text` reads as a store the game wrote: INI, with at least one of the game's keys.
+bool readsAsStore(const QByteArray &text);
+
 // Counters never pass this: far beyond any real count, and far from qint64's end, so no sum of
 // two counters can wrap.
 inline constexpr qint64 maxCounter = 1'000'000'000'000'000;

@@ -100,6 +100,8 @@ Locking takeLock(QLockFile &lock, QString &reason)
         case DeadLock::Cleared:
             continue;
         case DeadLock::Unusable:
+            sayPassedOver(lock.fileName(),
+                          QCoreApplication::translate("Records", "it is not a plain file"));
             return Locking::Busy;
         case DeadLock::None:
             break;

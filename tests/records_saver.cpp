@@ -5,9 +5,14 @@
 //   share with the game's own save and prints how long the save took in milliseconds and
 //   whether the share is in the store ("saved") or waits beside it ("waiting"). With "-" it
 //   saves at once. RECORDS_SAVER_FILE_LIMIT=<bytes> limits the size of the files it writes.
+// records_saver settings <settings file> <key> <value>
+//   Reads the settings file as the game does at start, prints "ready", waits for a line on its
+//   standard input (the test changes what stands at the name meanwhile), then changes the
+//   setting as the game does and prints the value it now holds for this run.
 // records_saver hold <store>
 //   Takes the store's lock as a saving run does, prints "held", and keeps it until its standard
 //   input closes.
+#include "core/gamesettings.h"
 #include "records/recordsfile.h"
 
 #include <QCoreApplication>
@@ -54,6 +59,19 @@ int save(const QStringList &args)
     return outcome == SaveOutcome::Failed ? 1 : 0;
 }
 
+int changeSetting(const QStringList &args)
+{
+    GameSettings settings(args[2]);
+    std::puts("ready");
+    std::fflush(stdout);
+    char byte = 0;
+    while (::read(STDIN_FILENO, &byte, 1) > 0 && byte != '\n') {
+    }
+    settings.setText(args[3], args[4]);
+    std::printf("%s\n", qPrintable(settings.text(args[3])));
+    return 0;
+}
+
 int hold(const QStringList &args)
 {
     QLockFile lock(args[2] + QStringLiteral(".lock"));
@@ -74,7 +92,9 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 6 && args[1] == u"save") return save(args);
     if (args.size() == 3 && args[1] == u"hold") return hold(args);
+    if (args.size() == 5 && args[1] == u"settings") return changeSetting(args);
     std::fputs("usage: records_saver save <store> <fifo> <games> <tiles> [<name> <points>]\n"
+               "       records_saver settings <settings file> <key> <value>\n"
                "       records_saver hold <store>\n",
                stderr);
     return 2;

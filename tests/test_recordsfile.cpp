@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 
@@ -198,7 +199,11 @@ class TestRecordsFile : public QObject
     void countersHeldAtTheCap();
     void shareOutOfRangeIsLeftAlone_data();
     void shareOutOfRangeIsLeftAlone();
-    void oldLeftoversCleared();
+    void namesBesideTheStore_data();
+    void namesBesideTheStore();
+    void foreignStorePutAside_data();
+    void foreignStorePutAside();
+    void linkToAForeignFileNeverWritten();
     void saveKeepsThePermissions_data();
     void saveKeepsThePermissions();
 };
@@ -569,6 +574,8 @@ void TestRecordsFile::deadLockCostsNothing_data()
     QTest::newRow("number alone") << QStringLiteral("number") << SaveOutcome::Saved;
     QTest::newRow("empty folder") << QStringLiteral("folder") << SaveOutcome::Saved;
     QTest::newRow("link to nowhere") << QStringLiteral("link") << SaveOutcome::Saved;
+    // No run makes its lock a link, even to a file that reads as a live run's lock.
+    QTest::newRow("link to a live run's lock") << QStringLiteral("live link") << SaveOutcome::Saved;
     // A run died between making its lock and writing it.
     QTest::newRow("empty file left long ago") << QStringLiteral("old empty") << SaveOutcome::Saved;
     // Nothing can take a lock there: the share waits beside the store, at once.
@@ -584,6 +591,8 @@ void TestRecordsFile::deadLockCostsNothing()
     const QString dir = freshFolder();
     const QString path = dir + QStringLiteral("/rdshfv1.conf");
     const QString lock = path + QStringLiteral(".lock");
+    // A lock this very process holds, elsewhere: live by every test QLockFile makes.
+    QLockFile held(freshFolder() + QStringLiteral("/held"));
     storeAt(path, descending(300, 30), 10, 20, 30);
     if (what == u"junk")
         writeFile(lock, "left here by something else\n");
@@ -593,7 +602,10 @@ void TestRecordsFile::deadLockCostsNothing()
         writeFile(lock, QByteArray());
     else if (what == u"link")
         QVERIFY(QFile::link(dir + QStringLiteral("/nothing"), lock));
-    else
+    else if (what == u"live link") {
+        QVERIFY(held.tryLock(0));
+        QVERIFY(QFile::link(held.fileName(), lock));
+    } else
         QVERIFY(QDir().mkpath(lock));
     if (what == u"full folder") writeFile(lock + QStringLiteral("/inside"), "x");
     if (what == u"old empty") {
@@ -798,40 +810,120 @@ void TestRecordsFile::shareOutOfRangeIsLeftAlone()
     QVERIFY(QFileInfo::exists(share));
 }
 
-// Temporaries a killed save left are cleared once they are a minute old; younger ones may belong
-// to a save going on now and stay.
-void TestRecordsFile::oldLeftoversCleared()
+void TestRecordsFile::namesBesideTheStore_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("kept");
+    // A player's own copies, whatever their letters, and names from no release of the game.
+    const QStringList players = {QStringLiteral("rdshfv1.conf.Backup"),
+                                 QStringLiteral("rdshfv1.conf.bak001"),
+                                 QStringLiteral("rdshfv1.conf.OLD123"),
+                                 QStringLiteral("rdshfv1.conf.v2copy"),
+                                 QStringLiteral("rdshfv1.conf.backup"),
+                                 QStringLiteral("rdshfv1.conf.old.bak"),
+                                 QStringLiteral("rdshfv1.conf.BACKUP"),
+                                 QStringLiteral("rdshfv1.conf.a1B2c3"),
+                                 QStringLiteral("rdshfv1.conf.d4E5f6.new"),
+                                 QStringLiteral("rdshfv1.conf.g7H8i9.lock"),
+                                 QStringLiteral("rdshfv1.conf.saving-a1B2c3.txt"),
+                                 QStringLiteral("rdshfv1.conf.saving-ab"),
+                                 QStringLiteral("other.conf.saving-abcdef")};
+    for (const QString &n : players)
+        QTest::addRow("%s", qPrintable(n)) << n << 3600 << true;
+    // The game's own temporaries, and the file Qt's writer was renaming when the save was killed.
+    const QStringList own = {QStringLiteral("rdshfv1.conf.saving-abcdef"),
+                             QStringLiteral("rdshfv1.conf.saving-abcdef.new"),
+                             QStringLiteral("rdshfv1.conf.saving-abcdef.lock"),
+                             QStringLiteral("rdshfv1.conf.saving-abcdef.new.lock"),
+                             QStringLiteral("rdshfv1.conf.saving-aB3dE6.Xy9Zk2")};
+    for (const QString &n : own) {
+        QTest::addRow("%s, a minute old", qPrintable(n)) << n << 61 << false;
+        // Younger ones may belong to a save going on now.
+        QTest::addRow("%s, seconds old", qPrintable(n)) << n << 10 << true;
+    }
+}
+
+// Only the game's own temporaries are cleared beside the store, and only once a minute old.
+void TestRecordsFile::namesBesideTheStore()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, kept);
     const QString dir = freshFolder();
     const QString path = dir + QStringLiteral("/rdshfv1.conf");
     storeAt(path, TopTen(), 1, 1, 1);
-    const QStringList names = {QStringLiteral("rdshfv1.conf.a1B2c3"),
-                               QStringLiteral("rdshfv1.conf.d4E5f6.new"),
-                               QStringLiteral("rdshfv1.conf.g7H8i9.lock"),
-                               QStringLiteral("rdshfv1.conf.saving-abcdef"),
-                               QStringLiteral("rdshfv1.conf.saving-abcdef.new"),
-                               QStringLiteral("rdshfv1.conf.saving-abcdef.new.lock")};
-    const QStringList notOurs = {
-        QStringLiteral("rdshfv1.conf.backup"), QStringLiteral("rdshfv1.conf.BACKUP"),
-        QStringLiteral("rdshfv1.conf.a1B2c3.txt"), QStringLiteral("other.conf.a1B2c3")};
-    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-61);
-    for (const QString &n : names + notOurs) {
-        writeFile(dir + u'/' + n, "left\n");
-        QFile f(dir + u'/' + n);
+    const QString file = dir + u'/' + name;
+    writeFile(file, "left\n");
+    {
+        QFile f(file);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                              QFileDevice::FileModificationTime));
     }
-    const QStringList young = {QStringLiteral("rdshfv1.conf.j1K2l3"),
-                               QStringLiteral("rdshfv1.conf.saving-m4N5o6.new")};
-    for (const QString &n : young)
-        writeFile(dir + u'/' + n, "now\n");
-
     QCOMPARE(saveRun(path, RunRecords{1, 1, {}}), SaveOutcome::Saved);
-    QStringList expected = notOurs + young;
-    expected.sort();
-    QStringList found = besideTheStore(dir);
-    found.sort();
-    QCOMPARE(found, expected);
+    QCOMPARE(QFileInfo::exists(file), kept);
+    if (kept) QCOMPARE(contentOf(file), QByteArray("left\n"));
+    QCOMPARE(readRecords(path).counters.executed, 2);
+}
+
+void TestRecordsFile::foreignStorePutAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size"); // made sparse to this size when larger than the content
+    QTest::newRow("a shell's start-up file")
+        << QByteArray("alias ll='ls -l'\nexport EDITOR=vi\nif [ -f ~/.x ]; then . ~/.x; fi\n")
+        << qint64(0);
+    QTest::newRow("another program's settings")
+        << QByteArray("[window]\nwidth=640\nheight=480\n") << qint64(0);
+    QTest::newRow("bytes of no text") << QByteArray("\x01\x02\xff\xfe\x00junk", 9) << qint64(0);
+    // The game's own keys, but far larger than any store.
+    QTest::newRow("larger than any store")
+        << QByteArray("[%General]\nexecuted=\" 41\"\n") << qint64(storeLimit + 1);
+}
+
+// A regular file at the store's name that the game did not write is moved aside, whole, with
+// one line; the run is saved in a new store.
+void TestRecordsFile::foreignStorePutAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    const QString dir = freshFolder();
+    const QString path = dir + QStringLiteral("/rdshfv1.conf");
+    writeFile(path, content);
+    if (size > content.size()) QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
+    const qint64 before = QFileInfo(path).size();
+    QCOMPARE(readRecords(path).counters.executed, 0);
+
+    QCOMPARE(saveRun(path, RunRecords{2, 5, {}}), SaveOutcome::Saved);
+    const QStringList aside = QDir(dir).entryList({QStringLiteral("rdshfv1.conf.not-ours-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(QFileInfo(dir + u'/' + aside.first()).size(), before);
+    if (size == 0) QCOMPARE(contentOf(dir + u'/' + aside.first()), content);
+    const StoredRecords after = readRecords(path);
+    QCOMPARE(after.counters.executed, 1);
+    QCOMPARE(after.counters.totalgames, 2);
+    QCOMPARE(after.counters.tbpass, 5);
+}
+
+// A link at the store's name to a file the game did not write: never written, never moved.
+void TestRecordsFile::linkToAForeignFileNeverWritten()
+{
+    const QString dir = freshFolder();
+    const QString foreign = dir + QStringLiteral("/profile");
+    const QString path = dir + QStringLiteral("/rdshfv1.conf");
+    const QByteArray text = "alias ll='ls -l'\nexport EDITOR=vi\n# a comment\n\nPS1='$ '\n";
+    writeFile(foreign, text);
+    QVERIFY(QFile::link(foreign, path));
+    QCOMPARE(readRecords(path).counters.executed, 0);
+    QCOMPARE(saveRun(path, RunRecords{1, 1, {}}), SaveOutcome::Failed);
+    QCOMPARE(contentOf(foreign), text);
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), foreign);
+    QStringList all =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    all.sort();
+    QCOMPARE(all, (QStringList{QStringLiteral("profile"), QStringLiteral("rdshfv1.conf")}));
 }
 
 // A player who made the store private, or shared it, finds it so after the next save.

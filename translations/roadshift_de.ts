@@ -839,6 +839,31 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <extracomment>one line on standard error; %1 is a file the game passed over, %2 why</extracomment>
         <translation>roadshift: %1 übergangen: %2</translation>
     </message>
+    <message>
+        <source>roadshift: the settings could not be saved in %1: %2</source>
+        <extracomment>one line on standard error; %1 is the settings file, %2 why it was not written</extracomment>
+        <translation>roadshift: die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that is not the game&apos;s</source>
+        <extracomment>why nothing was written: the settings or records file is a link to a file of another program&apos;s</extracomment>
+        <translation>es ist ein Verweis auf eine Datei, die nicht dem Spiel gehört</translation>
+    </message>
+    <message>
+        <source>it is larger than any file the game writes</source>
+        <extracomment>why a file was put aside: it is larger than any the game writes</extracomment>
+        <translation>sie ist größer als jede Datei, die das Spiel schreibt</translation>
+    </message>
+    <message>
+        <source>it holds nothing the game wrote</source>
+        <extracomment>why a file was put aside: it holds nothing the game wrote</extracomment>
+        <translation>sie enthält nichts, was das Spiel geschrieben hat</translation>
+    </message>
+    <message>
+        <source>roadshift: put %1 aside as %2: %3; the game starts a new one</source>
+        <extracomment>one line on standard error; %1 is a file the game found in its place, %2 the new name it now has, %3 why it was put aside</extracomment>
+        <translation>roadshift: %1 wurde als %2 beiseitegelegt: %3; das Spiel legt eine neue an</translation>
+    </message>
 </context>
 <context>
     <name>SoundPlayer</name>

@@ -813,6 +813,31 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>the lock cannot be made</source>
         <translation>잠금을 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>roadshift: the settings could not be saved in %1: %2</source>
+        <extracomment>one line on standard error; %1 is the settings file, %2 why it was not written</extracomment>
+        <translation>roadshift: 설정을 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that is not the game&apos;s</source>
+        <extracomment>why nothing was written: the settings or records file is a link to a file of another program&apos;s</extracomment>
+        <translation>게임의 것이 아닌 파일을 가리키는 링크입니다</translation>
+    </message>
+    <message>
+        <source>it is larger than any file the game writes</source>
+        <extracomment>why a file was put aside: it is larger than any the game writes</extracomment>
+        <translation>게임이 쓰는 어떤 파일보다도 큽니다</translation>
+    </message>
+    <message>
+        <source>it holds nothing the game wrote</source>
+        <extracomment>why a file was put aside: it holds nothing the game wrote</extracomment>
+        <translation>게임이 쓴 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>roadshift: put %1 aside as %2: %3; the game starts a new one</source>
+        <extracomment>one line on standard error; %1 is a file the game found in its place, %2 the new name it now has, %3 why it was put aside</extracomment>
+        <translation>roadshift: %1을(를) %2(으)로 옮겨 두었습니다: %3. 게임은 새 파일을 만듭니다</translation>
+    </message>
 </context>
 <context>
     <name>SoundPlayer</name>
