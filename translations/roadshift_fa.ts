@@ -93,8 +93,8 @@
         <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
 into one of the exits.</source>
         <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
-        <translation>Roadshift، یک بازی فکری: کاشی‌های جاده را جابه‌جا کن و بچرخان تا ماشینی را که خودش
-می‌رود به یکی از مقصدها برسانی.</translation>
+        <translation>Roadshift، یک بازی فکری: کاشی‌های جاده را جابه‌جا کن و بچرخان تا ماشینی را
+که خودش می‌رود به یکی از مقصدها برسانی.</translation>
     </message>
     <message>
         <source>Show this help and leave.</source>
