@@ -229,7 +229,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translatorcomment>&quot;מקש&quot; is a key; &quot;הקישו&quot; (press) is used for keys and &quot;לחצו&quot; (click) for the mouse, as in Hebrew software. The key names stay as printed on Israeli keycaps.</translatorcomment>
-        <translation>מקשים: החצים זזים על הלוח ומקריאים כל משבצת. %1 מחליק את האריח או מקפיץ את האוהל. R מסובב את האריח. W אומר לאן הכביש מוביל. C אומר איפה המכונית. %2 עם חץ מקריא שורה או עמודה שלמה. %3 עובר אל המכונית, E אל המשבצת הריקה, X אל היציאה הקרובה. G שולח את המכונית לדרך מיד. P משהה את המשחק. N או F2 מתחילים משחק. %4 מסלק את הבאנר. V מעביר את ההקראה בין מלאה, מקוצרת ומושתקת. %5 עובר בין הלוח לכפתורים. F1 פותח את העזרה הזאת; %6 סוגר את המשחק.</translation>
+        <translation>מקשים: החצים עוברים בין משבצות הלוח ומקריאים כל אחת. %1 מחליק את האריח או מקפיץ את האוהל. R מסובב את האריח. W אומר לאן הכביש מוביל. C אומר איפה המכונית. %2 עם חץ מקריא שורה או עמודה שלמה. %3 עובר אל המכונית, E אל המשבצת הריקה, X אל היציאה הקרובה. G שולח את המכונית לדרך מיד. P משהה את המשחק. N או F2 מתחילים משחק. %4 מסלק את הבאנר. V מעביר את ההקראה בין מלאה, מקוצרת ומושתקת. %5 עובר בין הלוח לכפתורים. F1 פותח את העזרה הזאת; %6 סוגר את המשחק.</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>press P to play on</source>
         <extracomment>the smaller line under &quot;PAUSED&quot;; P is the key, keep it as P</extracomment>
-        <translation>לחצו P להמשך</translation>
+        <translation>הקישו P להמשך</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>CLICK TO PLAY!</source>
         <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
-        <translation>क्लिक करो, खेलो!</translation>
+        <translation>क्लिक करके खेलो!</translation>
     </message>
     <message>
         <source>SORRY! YOU LOST!</source>
