@@ -398,13 +398,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>TOP</source>
         <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads עשרת / הטובים, &quot;the ten best&quot;, the Hebrew name for such a table, on the same two lines as TOP / TEN.</translatorcomment>
-        <translation>עשרת</translation>
+        <translatorcomment>The heading reads 10 / הטובים, &quot;the 10 best&quot;, the table&apos;s Hebrew name (עשרת הטובים) written with the digits, on the same two lines as TOP / TEN; &quot;עשרת&quot; on the first line pushed &quot;הטובים&quot; past the panel&apos;s edge.</translatorcomment>
+        <translation>10</translation>
     </message>
     <message>
         <source>TEN</source>
         <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads עשרת / הטובים, &quot;the ten best&quot;, the Hebrew name for such a table, on the same two lines as TOP / TEN.</translatorcomment>
+        <translatorcomment>The heading reads 10 / הטובים, &quot;the 10 best&quot;, the table&apos;s Hebrew name (עשרת הטובים) written with the digits, on the same two lines as TOP / TEN; &quot;עשרת&quot; on the first line pushed &quot;הטובים&quot; past the panel&apos;s edge.</translatorcomment>
         <translation>הטובים</translation>
     </message>
     <message>
