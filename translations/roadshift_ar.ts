@@ -400,14 +400,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>TOP</source>
         <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads أفضل / عشرة, &quot;the best ten&quot;, the usual Arabic name for such a table, in the same two lines as TOP / TEN.</translatorcomment>
+        <translatorcomment>The heading reads أفضل / ١٠, &quot;the best 10&quot;, the usual Arabic name for such a table (أفضل عشرة in the texts), in the same two lines as TOP / TEN; the word عشرة ran past the panel&apos;s edge.</translatorcomment>
         <translation>أفضل</translation>
     </message>
     <message>
         <source>TEN</source>
         <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads أفضل / عشرة, &quot;the best ten&quot;, the usual Arabic name for such a table, in the same two lines as TOP / TEN.</translatorcomment>
-        <translation>عشرة</translation>
+        <translatorcomment>The heading reads أفضل / ١٠, &quot;the best 10&quot;, the usual Arabic name for such a table (أفضل عشرة in the texts), in the same two lines as TOP / TEN; the word عشرة ran past the panel&apos;s edge.</translatorcomment>
+        <translation>١٠</translation>
     </message>
     <message>
         <source>fewer exits</source>

@@ -358,7 +358,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car move after...</source>
         <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
-        <translation>حرکت ماشین بعد از...</translation>
+        <translatorcomment>&quot;Departure after...&quot;: short, so that it keeps clear of the name box&apos;s heading beside it.</translatorcomment>
+        <translation>حرکت پس از...</translation>
     </message>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
@@ -375,7 +376,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your name here</source>
         <extracomment>the heading over the box where the player types a name for the top-ten table</extracomment>
-        <translation>اسمت را اینجا بنویس</translation>
+        <translation>اسمت را بنویس</translation>
     </message>
     <message>
         <source>This name may get into the TOP TEN!</source>

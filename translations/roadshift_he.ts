@@ -174,7 +174,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
         <extracomment>in the rules, beside a picture of an exit</extracomment>
-        <translation>מנצחים כשמצליחים להוביל את המכונית אל &quot;היציאה&quot;.</translation>
+        <translation>מנצחים כשהמכונית מגיעה אל &quot;היציאה&quot;.</translation>
     </message>
     <message>
         <source>How to play?</source>
