@@ -249,8 +249,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Pts</source>
         <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
-        <translatorcomment>&quot;נק&apos;&quot; is the usual Hebrew abbreviation of נקודות (points), as on scoreboards.</translatorcomment>
-        <translation>נק&apos;</translation>
+        <translatorcomment>&quot;נק׳&quot; is the usual Hebrew abbreviation of נקודות (points), as on scoreboards, written with the Hebrew geresh (U+05F3), which stays on the word&apos;s left in any surrounding direction.</translatorcomment>
+        <translation>נק׳</translation>
     </message>
     <message>
         <source>CLICK TO PLAY!</source>
@@ -370,14 +370,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
         <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
-        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Hebrew does the same with &quot;מיספיק&quot; and the spoken contraction &quot;ת&apos;כביש&quot;, as a child would write them.</translatorcomment>
-        <translation>יש לכם מיספיק זמן לחשוב מראש ולבנות ת&apos;כביש?</translation>
+        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Hebrew does the same with &quot;מיספיק&quot; and the spoken contraction &quot;ת׳כביש&quot;, as a child would write them.</translatorcomment>
+        <translation>יש לכם מיספיק זמן לחשוב מראש ולבנות ת׳כביש?</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>short for seconds, beside the countdown&apos;s number; at most 3 letters</extracomment>
-        <translatorcomment>&quot;שנ&apos;&quot; is the usual Hebrew abbreviation of שניות (seconds).</translatorcomment>
-        <translation>שנ&apos;</translation>
+        <translatorcomment>&quot;שנ׳&quot; is the usual Hebrew abbreviation of שניות (seconds), with the Hebrew geresh.</translatorcomment>
+        <translation>שנ׳</translation>
     </message>
     <message>
         <source>Your name here</source>
