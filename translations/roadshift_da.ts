@@ -485,12 +485,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;kører %1&quot;, &quot;fører %1 ud af brættet&quot;, &quot;skubbet %1&quot;), so they carry their preposition.</translatorcomment>
-        <translation>til venstre</translation>
+        <translatorcomment>The direction words are only used inside sentences (&quot;kører %1&quot;, &quot;fører %1 ud af brættet&quot;, &quot;skubbet %1&quot;); &quot;mod&quot; (towards), since &quot;kører til venstre&quot; would read as turning left.</translatorcomment>
+        <translation>mod venstre</translation>
     </message>
     <message>
         <source>right</source>
-        <translation>til højre</translation>
+        <translation>mod højre</translation>
     </message>
     <message>
         <source>up</source>
