@@ -251,7 +251,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>CLICK TO PLAY!</source>
         <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
-        <translation>CLICK ȘI JOACĂ!</translation>
+        <translatorcomment>&quot;Come and play!&quot;; &quot;CLICK ȘI JOACĂ!&quot; would be the closer words, but a banner line with both a comma below (Ș) and a mark above (Ă) is drawn too small to read.</translatorcomment>
+        <translation>HAI LA JOACĂ!</translation>
     </message>
     <message>
         <source>SORRY! YOU LOST!</source>
@@ -261,7 +262,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>BRAVO! AI CÂȘTIGAT!</translation>
+        <translatorcomment>&quot;You made it!&quot;; &quot;AI CÂȘTIGAT!&quot; holds both a comma below (Ș) and a mark above (Â), which the banner draws too small to read.</translatorcomment>
+        <translation>BRAVO! AI REUȘIT!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
@@ -271,8 +273,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
-        <translatorcomment>Joke in spirit: &quot;good luck ... and luck as far as the eye can see&quot;; as long as the English.</translatorcomment>
-        <translation>...ȘI NOROC CÂT CUPRINDE</translation>
+        <translatorcomment>Joke in spirit: &quot;good luck ... lots and lots of it&quot;; shorter than the English.</translatorcomment>
+        <translation>...MULT, MULT NOROC</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
