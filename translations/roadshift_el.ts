@@ -790,7 +790,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>Σύρθηκε %1, η κενή θέση είναι τώρα εδώ</translation>
+        <translation>Το πλακίδιο σύρθηκε %1, η κενή θέση είναι τώρα εδώ</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
