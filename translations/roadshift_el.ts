@@ -625,7 +625,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Βγάλε βόλτα τον σκύλο!</translation>
+        <translation>Βγάλε τον σκύλο!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -641,7 +641,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Σκέψου πιο γρήγορα!</translation>
+        <translation>Σκέψου γρήγορα!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>

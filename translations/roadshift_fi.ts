@@ -615,7 +615,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Ulkoiluta koira ensin!</translation>
+        <translation>Koira ulos ensin!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -631,7 +631,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Ajattele nopeammin!</translation>
+        <translation>Mieti nopeammin!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>

@@ -617,7 +617,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Întâi plimbă câinele!</translation>
+        <translation>Plimbă câinele!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -632,7 +632,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Gândește mai repede!</translation>
+        <translation>Gândește repede!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
