@@ -772,8 +772,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road runs %n tile(s), then loops back to %1</source>
         <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
         <translation>
-            <numerusform>Vejen løber %n brik og fører så tilbage til %1</numerusform>
-            <numerusform>Vejen løber %n brikker og fører så tilbage til %1</numerusform>
+            <numerusform>Vejen fortsætter %n brik og fører så tilbage til %1</numerusform>
+            <numerusform>Vejen fortsætter %n brikker og fører så tilbage til %1</numerusform>
         </translation>
     </message>
     <message>
@@ -989,8 +989,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>then the road runs %n tile(s) and stops at %1</source>
         <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
         <translation>
-            <numerusform>så løber vejen %n brik og stopper ved %1</numerusform>
-            <numerusform>så løber vejen %n brikker og stopper ved %1</numerusform>
+            <numerusform>så fortsætter vejen %n brik og stopper ved %1</numerusform>
+            <numerusform>så fortsætter vejen %n brikker og stopper ved %1</numerusform>
         </translation>
     </message>
     <message>
