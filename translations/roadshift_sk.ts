@@ -778,9 +778,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road runs %n tile(s), then loops back to %1</source>
         <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
         <translation>
-            <numerusform>Cesta vedie %n dielik a potom sa vracia do slučky: %1</numerusform>
-            <numerusform>Cesta vedie %n dieliky a potom sa vracia do slučky: %1</numerusform>
-            <numerusform>Cesta vedie %n dielikov a potom sa vracia do slučky: %1</numerusform>
+            <numerusform>Cesta ide cez %n dielik a potom sa v slučke vracia na pole %1</numerusform>
+            <numerusform>Cesta ide cez %n dieliky a potom sa v slučke vracia na pole %1</numerusform>
+            <numerusform>Cesta ide cez %n dielikov a potom sa v slučke vracia na pole %1</numerusform>
         </translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
         <translatorcomment>&quot;bez vjazdu&quot; (no way in) agrees with every tile&apos;s name, whatever its gender.</translatorcomment>
-        <translation>Cesta je hneď zablokovaná: %1: %2, bez vjazdu pre auto idúce %3</translation>
+        <translation>Cesta je hneď zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the tent at %1, after %n tile(s)</source>
@@ -981,9 +981,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Po %n dieliku je cesta zablokovaná: %1: %2, bez vjazdu pre auto idúce %3</numerusform>
-            <numerusform>Po %n dielikoch je cesta zablokovaná: %1: %2, bez vjazdu pre auto idúce %3</numerusform>
-            <numerusform>Po %n dielikoch je cesta zablokovaná: %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+            <numerusform>Po %n dieliku je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+            <numerusform>Po %n dielikoch je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+            <numerusform>Po %n dielikoch je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1003,9 +1003,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>then the road runs %n tile(s) and stops at %1</source>
         <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
         <translation>
-            <numerusform>potom cesta vedie %n dielik a končí: %1</numerusform>
-            <numerusform>potom cesta vedie %n dieliky a končí: %1</numerusform>
-            <numerusform>potom cesta vedie %n dielikov a končí: %1</numerusform>
+            <numerusform>potom cesta ide cez %n dielik a končí: %1</numerusform>
+            <numerusform>potom cesta ide cez %n dieliky a končí: %1</numerusform>
+            <numerusform>potom cesta ide cez %n dielikov a končí: %1</numerusform>
         </translation>
     </message>
     <message>
