@@ -850,7 +850,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
         <translatorcomment>&quot;la casella a %1&quot; (the place at ...): a bare &quot;fila 1, columna 1&quot; cannot be the subject of the sentence.</translatorcomment>
-        <translation>Has perdut: la casella a %1 és tancada per a un cotxe que va %2</translation>
+        <translation>Has perdut: la casella a %1 està tancada per a un cotxe que va %2</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
