@@ -48,12 +48,12 @@
     <message>
         <source>Number of games won </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>Permainan menang </translation>
+        <translation>Jumlah kemenangan </translation>
     </message>
     <message>
         <source>Number of games lost </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>Permainan kalah </translation>
+        <translation>Jumlah kekalahan </translation>
     </message>
     <message>
         <source>OK</source>
@@ -360,7 +360,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car move after...</source>
         <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
-        <translation>Mobil jalan dalam...</translation>
+        <translation>Berangkat dalam...</translation>
     </message>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
