@@ -749,7 +749,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Rank %1: %2, %3</source>
         <extracomment>a row of the top-ten table read by a screen reader, e.g. &quot;Rank 1: Racer, 230 points&quot;: %1 the rank, %2 the player&apos;s name, %3 the points</extracomment>
-        <translation>%1. miesto: %2, %3</translation>
+        <translatorcomment>Spoken: a synthesizer reads &quot;2. miesto&quot; as &quot;dva miesto&quot;, so the number follows the noun, as &quot;miesto číslo 2&quot;.</translatorcomment>
+        <translation>Miesto %1: %2, %3</translation>
     </message>
     <message>
         <source>no name</source>
@@ -836,7 +837,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
         <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
-        <translation>Výhra! Bodov: %1, %2. miesto v top 10</translation>
+        <translatorcomment>Spoken: a synthesizer reads &quot;2. miesto&quot; as &quot;dva miesto&quot;, so the number follows the noun.</translatorcomment>
+        <translation>Výhra! Bodov: %1, miesto %2 v top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, not in the top ten</source>
