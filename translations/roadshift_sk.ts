@@ -1106,8 +1106,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is not copied; &quot;#&quot; is not used for ranks in Slovak, &quot;%1. miesto&quot; is.</translatorcomment>
-        <translation>Tvoje body sú na %1. mieste v top 10</translation>
+        <translatorcomment>The English grammar slip (&quot;points is&quot;) is not copied; a screen reader speaks this line too, so the rank follows the noun (&quot;na mieste 2&quot;): a synthesizer reads &quot;2.&quot; as a plain number.</translatorcomment>
+        <translation>Tvoje body sú v top 10 na mieste %1</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>
