@@ -403,23 +403,10 @@ class TestSpeech : public QObject
     void terseBudgets_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("Czech") << "cs";
-        QTest::newRow("German") << "de";
-        QTest::newRow("Spanish") << "es";
-        QTest::newRow("French") << "fr";
-        QTest::newRow("Hungarian") << "hu";
-        QTest::newRow("Italian") << "it";
-        QTest::newRow("Japanese") << "ja";
-        QTest::newRow("Korean") << "ko";
-        QTest::newRow("Dutch") << "nl";
-        QTest::newRow("Polish") << "pl";
-        QTest::newRow("Brazilian Portuguese") << "pt_BR";
-        QTest::newRow("Russian") << "ru";
-        QTest::newRow("Swedish") << "sv";
-        QTest::newRow("Turkish") << "tr";
-        QTest::newRow("Ukrainian") << "uk";
-        QTest::newRow("Simplified Chinese") << "zh_CN";
+        QTest::newRow("en") << "en";
+        for (const QString &language :
+             QStringLiteral(ROADSHIFT_LANGUAGE_LIST).split(u' ', Qt::SkipEmptyParts))
+            QTest::newRow(qPrintable(language)) << language;
     }
     void terseBudgets()
     {
