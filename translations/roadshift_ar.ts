@@ -1620,7 +1620,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
         <translatorcomment>The table of wins without countdown is &quot;قائمة الفوز بلا عد تنازلي&quot; throughout, like &quot;قائمة أفضل عشرة&quot;.</translatorcomment>
-        <translation>حركاتك كثيرة على قائمة الفوز بلا عد تنازلي</translation>
+        <translation>حركاتك أكثر من أن تدخل قائمة الفوز بلا عد تنازلي</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
