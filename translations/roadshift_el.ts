@@ -64,17 +64,17 @@
     <message>
         <source>No countdown</source>
         <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς αντίστροφη μέτρηση</translation>
     </message>
     <message>
         <source>Wins without countdown, fewest moves first</source>
         <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Νίκες χωρίς αντίστροφη μέτρηση, πρώτα οι λιγότερες κινήσεις</translation>
     </message>
     <message>
         <source>No win without countdown yet</source>
         <extracomment>the table of wins without countdown while it has none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Καμία νίκη χωρίς αντίστροφη μέτρηση ακόμα</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,8 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The four levels: πλήρης (full), λακωνική (terse: short sentences for a player who knows the game), σύντομη (brief), κλειστή (silent).</translatorcomment>
+        <translation>Εκφώνηση: λακωνική</translation>
     </message>
 </context>
 <context>
@@ -171,92 +172,93 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αυτό το ταμπλό μπορούσες να το κερδίσεις σε %n κίνηση</numerusform>
+            <numerusform>Αυτό το ταμπλό μπορούσες να το κερδίσεις σε %n κινήσεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This board cannot be won in %n move(s) or fewer</source>
         <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αυτό το ταμπλό δεν κερδίζεται σε %n κίνηση ή λιγότερες</numerusform>
+            <numerusform>Αυτό το ταμπλό δεν κερδίζεται σε %n κινήσεις ή λιγότερες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Winning this board takes at least %n move(s)</source>
         <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Για να κερδίσεις αυτό το ταμπλό χρειάζεσαι τουλάχιστον %n κίνηση</numerusform>
+            <numerusform>Για να κερδίσεις αυτό το ταμπλό χρειάζεσαι τουλάχιστον %n κινήσεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>εσύ έκανες %n</numerusform>
+            <numerusform>εσύ έκανες %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translatorcomment>A comma, not a semicolon: in Greek &quot;;&quot; is the question mark.</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το %1 μία φορά</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το %1 δύο φορές</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το %1 πίσω με το %2</translation>
     </message>
     <message>
         <source>Turn the tile at %1 once with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το πλακίδιο στη %1 μία φορά με το R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 twice with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το πλακίδιο στη %1 δύο φορές με το R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 back with %2</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το πλακίδιο στη %1 πίσω με το %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Σκηνή %1 στο %2</translation>
     </message>
     <message>
         <source>Press the tent at %1: it jumps to the empty place at %2</source>
         <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Πάτα τη σκηνή στη %1: πηδάει στην κενή θέση στη %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Νίκη σε %n</numerusform>
+            <numerusform>Νίκη σε %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A win in %n move(s)</source>
         <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Νίκη σε %n κίνηση</numerusform>
+            <numerusform>Νίκη σε %n κινήσεις</numerusform>
         </translation>
     </message>
 </context>
@@ -338,22 +340,22 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δύο ψηφία πηγαίνουν σε μια θέση: πρώτα η γραμμή της, μετά η στήλη της.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Το W λέει επίσης τι κλείνει τον δρόμο και την πρώτη κίνηση της νίκης με τις λιγότερες κινήσεις. Ένα πλακίδιο δρόμου ονομάζεται από τις ανοιχτές πλευρές του, με τη σειρά πάνω, δεξιά, κάτω, αριστερά.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Οι νίκες χωρίς αντίστροφη μέτρηση έχουν δικό τους πίνακα στο «Για το παιχνίδι», πρώτα οι λιγότερες κινήσεις.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρα: τα βέλη κινούνται στο ταμπλό και διαβάζουν κάθε θέση. Το %1 σέρνει το πλακίδιο ή κάνει τη σκηνή να πηδήξει. Το R γυρνά το πλακίδιο. Το W λέει πού οδηγεί ο δρόμος. Το C λέει πού είναι το αυτοκίνητο. Το %2 με ένα βέλος διαβάζει όλη τη γραμμή ή τη στήλη. Το %3 πηγαίνει στο αυτοκίνητο, το E στην κενή θέση, το X στην πιο κοντινή έξοδο. Το G στέλνει αμέσως το αυτοκίνητο. Το P κάνει παύση. Το N ή το F2 ξεκινά παιχνίδι. Το %4 κρύβει το πανό. Το V βάζει την εκφώνηση σε πλήρη, λακωνική, σύντομη ή κλειστή. Το %5 περνά από το ταμπλό στα κουμπιά και πίσω. Το F1 είναι αυτή η βοήθεια και το %6 κλείνει το παιχνίδι.</translation>
     </message>
 </context>
 <context>
@@ -606,23 +608,23 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;), so they carry their preposition.</translatorcomment>
-        <translation>προς τα αριστερά</translation>
+        <translatorcomment>The direction words are the bare adverbs (αριστερά, δεξιά, πάνω, κάτω), one word each as in the curve names, so that a terse move&apos;s answer stays short; they fit every sentence they go into (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;).</translatorcomment>
+        <translation>αριστερά</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;), so they carry their preposition.</translatorcomment>
-        <translation>προς τα δεξιά</translation>
+        <translatorcomment>The direction words are the bare adverbs (αριστερά, δεξιά, πάνω, κάτω), one word each as in the curve names, so that a terse move&apos;s answer stays short; they fit every sentence they go into (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;).</translatorcomment>
+        <translation>δεξιά</translation>
     </message>
     <message>
         <source>up</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;), so they carry their preposition.</translatorcomment>
-        <translation>προς τα πάνω</translation>
+        <translatorcomment>The direction words are the bare adverbs (αριστερά, δεξιά, πάνω, κάτω), one word each as in the curve names, so that a terse move&apos;s answer stays short; they fit every sentence they go into (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;).</translatorcomment>
+        <translation>πάνω</translation>
     </message>
     <message>
         <source>down</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;), so they carry their preposition.</translatorcomment>
-        <translation>προς τα κάτω</translation>
+        <translatorcomment>The direction words are the bare adverbs (αριστερά, δεξιά, πάνω, κάτω), one word each as in the curve names, so that a terse move&apos;s answer stays short; they fit every sentence they go into (&quot;πηγαίνει %1&quot;, &quot;βγαίνει %1 από το ταμπλό&quot;, &quot;σύρθηκε %1&quot;).</translatorcomment>
+        <translation>κάτω</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -694,44 +696,45 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Terse tile names are the two side words of the curve names (στροφή δεξιά κάτω...), so a cursor step stays within five words.</translatorcomment>
+        <translation>δεξιά αριστερά</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>πάνω κάτω</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>δεξιά κάτω</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>κάτω αριστερά</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>πάνω δεξιά</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>πάνω αριστερά</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, αυτοκίνητο</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,210 +1240,213 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο ως την έξοδο %1</numerusform>
+            <numerusform>%n πλακίδια ως την έξοδο %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Terse places are bare numbers (&quot;2 6&quot;), so they take &quot;στο&quot;, not the &quot;στη&quot; of &quot;στη γραμμή&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n πλακίδιο, σκηνή στο %1</numerusform>
+            <numerusform>%n πλακίδια, σκηνή στο %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, κενή θέση στο %1</numerusform>
+            <numerusform>%n πλακίδια, κενή θέση στο %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, κλείνει στο %1: %2, πηγαίνοντας %3</numerusform>
+            <numerusform>%n πλακίδια, κλείνει στο %1: %2, πηγαίνοντας %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Βγαίνει κατευθείαν %1 από το ταμπλό</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, βγαίνει %2 από το ταμπλό στο %1</numerusform>
+            <numerusform>%n πλακίδια, βγαίνει %2 από το ταμπλό στο %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, γυρνά πίσω στο %1</numerusform>
+            <numerusform>%n πλακίδια, γυρνά πίσω στο %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το μία φορά</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το δύο φορές</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γύρνα το πίσω με το %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Σύρε το %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Σκηνή στο %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, μετά σύρε το %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Έφτασε στην έξοδο %1!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, έξω %1</numerusform>
+            <numerusform>%n πλακίδια, έξω %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδιο και βγαίνει %2 από το ταμπλό στη %1</numerusform>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδια και βγαίνει %2 από το ταμπλό στη %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, κύκλος %1</numerusform>
+            <numerusform>%n πλακίδια, κύκλος %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδιο και γυρνά πίσω στη %1</numerusform>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδια και γυρνά πίσω στη %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n πλακίδιο, κλείνει %1</numerusform>
+            <numerusform>%n πλακίδια, κλείνει %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδιο και κλείνει στη %1</numerusform>
+            <numerusform>Ο δρόμος έχει τώρα %n πλακίδια και κλείνει στη %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Σύρθηκε %1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Without the article, as a headline says it: a tent&apos;s jump and the road&apos;s news fit the seven words of a move.</translatorcomment>
+        <translation>Σκηνή πήδηξε</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δίπλα στην κενή θέση</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Νέο παιχνίδι, χωρίς αντίστροφη μέτρηση</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο παιχνίδι, %1 δευτερόλεπτα</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδοι: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">, </translation>
+        <translatorcomment>A comma, not a semicolon: in Greek &quot;;&quot; is the question mark.</translatorcomment>
+        <translation>, </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Κενή θέση: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Η κενή θέση είναι στη %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει γραμμή %1: γραμμές 1 ως 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει στήλη %1: στήλες 1 ως 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>μεγαλύτερη αντίστροφη μέτρηση, τώρα χωρίς αντίστροφη μέτρηση</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>μικρότερη αντίστροφη μέτρηση, τώρα χωρίς αντίστροφη μέτρηση</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>μεγαλύτερη αντίστροφη μέτρηση, τώρα %n δευτερόλεπτο</numerusform>
+            <numerusform>μεγαλύτερη αντίστροφη μέτρηση, τώρα %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>μικρότερη αντίστροφη μέτρηση, τώρα %n δευτερόλεπτο</numerusform>
+            <numerusform>μικρότερη αντίστροφη μέτρηση, τώρα %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
 </context>
@@ -1468,34 +1474,35 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no name</source>
         <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
-        <translation type="unfinished">χωρίς όνομα</translation>
+        <translation>χωρίς όνομα</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
         <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κίνηση</numerusform>
+            <numerusform>%n κινήσεις</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, fewest %2</source>
         <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&quot;ελάχιστες&quot; agrees with κινήσεις, the moves of the row before it.</translatorcomment>
+        <translation>%1, ελάχιστες %2</translation>
     </message>
     <message>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλές κινήσεις για τον πίνακα χωρίς αντίστροφη μέτρηση</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
         <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Θέση %1 στον πίνακα χωρίς αντίστροφη μέτρηση</translation>
     </message>
 </context>
 </TS>

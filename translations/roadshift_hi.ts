@@ -62,17 +62,17 @@
     <message>
         <source>No countdown</source>
         <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना उलटी गिनती</translation>
     </message>
     <message>
         <source>Wins without countdown, fewest moves first</source>
         <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना उलटी गिनती की जीतें, सबसे कम चालों वाली पहले</translation>
     </message>
     <message>
         <source>No win without countdown yet</source>
         <extracomment>the table of wins without countdown while it has none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना उलटी गिनती की कोई जीत अभी नहीं</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,8 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The four levels: पूरा (full), छोटा (terse: short sentences for a player who knows the game), कम (brief: less is said), बंद (silent).</translatorcomment>
+        <translation>बोलकर बताना: छोटा</translation>
     </message>
 </context>
 <context>
@@ -168,92 +169,92 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>यह बोर्ड %n चाल में जीता जा सकता था</numerusform>
+            <numerusform>यह बोर्ड %n चालों में जीता जा सकता था</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This board cannot be won in %n move(s) or fewer</source>
         <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>यह बोर्ड %n चाल या उससे कम में नहीं जीता जा सकता</numerusform>
+            <numerusform>यह बोर्ड %n चालों या उससे कम में नहीं जीता जा सकता</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Winning this board takes at least %n move(s)</source>
         <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>यह बोर्ड जीतने में कम से कम %n चाल लगती है</numerusform>
+            <numerusform>यह बोर्ड जीतने में कम से कम %n चालें लगती हैं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>तुम्हारी चालें: %n</numerusform>
+            <numerusform>तुम्हारी चालें: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 को एक बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को दो बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 से वापस घुमाओ</translation>
     </message>
     <message>
         <source>Turn the tile at %1 once with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाली टाइल को R से एक बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn the tile at %1 twice with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाली टाइल को R से दो बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn the tile at %1 back with %2</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाली टाइल को %2 से वापस घुमाओ</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तंबू %1 से %2 पर</translation>
     </message>
     <message>
         <source>Press the tent at %1: it jumps to the empty place at %2</source>
         <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाले तंबू को दबाओ: वह %2 पर खाली जगह में कूद जाएगा</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n चाल में जीत</numerusform>
+            <numerusform>%n चालों में जीत</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A win in %n move(s)</source>
         <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n चाल में जीत मिल सकती है</numerusform>
+            <numerusform>%n चालों में जीत मिल सकती है</numerusform>
         </translation>
     </message>
 </context>
@@ -335,22 +336,23 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&quot;नंबर की दो कीज़&quot; (two number keys): &quot;अंक&quot; would also mean the points.</translatorcomment>
+        <translation>नंबर की दो कीज़ एक जगह पर ले जाती हैं: पहले उसकी पंक्ति, फिर उसका कॉलम।</translation>
     </message>
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W यह भी बताता है कि सड़क को क्या रोक रहा है और सबसे छोटी जीत की पहली चाल कौन-सी है। सड़क के टुकड़े का नाम उसकी खुली तरफ़ों से होता है, इस क्रम में: ऊपर, दाएँ, नीचे, बाएँ।</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना उलटी गिनती की जीतों की अपनी अलग तालिका “गेम के बारे में” में है, सबसे कम चालों वाली पहले।</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कीज़: तीर वाली कीज़ से बोर्ड पर घूमो, हर जगह पढ़कर सुनाई जाती है। %1 टाइल को खिसकाता है या तंबू को कुदाता है। R टाइल को घुमाता है। W बताता है कि सड़क कहाँ जाती है। C बताता है कि कार कहाँ है। %2 के साथ तीर पूरी पंक्ति या कॉलम पढ़ता है। %3 कार पर ले जाता है, E खाली जगह पर, X सबसे पास की मंज़िल पर। G कार को अभी रवाना करता है। P गेम रोकता है। N या F2 नया गेम शुरू करता है। %4 बैनर हटाता है। V बोलकर बताने को पूरा, छोटा, कम या बंद करता है। %5 बोर्ड और बटनों के बीच ले जाता है। F1 यही मदद है; %6 गेम बंद करता है।</translation>
     </message>
 </context>
 <context>
@@ -600,20 +602,20 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>Directions take &quot;ओर&quot; (towards) and fit every sentence they go into (&quot;%2 जा रही है&quot;, &quot;टाइल %1 खिसकी&quot;, &quot;%1 बोर्ड से बाहर निकलती है&quot;).</translatorcomment>
-        <translation>बाईं ओर</translation>
+        <translatorcomment>Directions are the plain adverbs बाएँ, दाएँ, ऊपर, नीचे, one word each as in the curve names, so that a terse move&apos;s answer stays short; they fit every sentence they go into (&quot;%2 जा रही है&quot;, &quot;टाइल %1 खिसकी&quot;, &quot;%1 बोर्ड से बाहर निकलती है&quot;).</translatorcomment>
+        <translation>बाएँ</translation>
     </message>
     <message>
         <source>right</source>
-        <translation>दाईं ओर</translation>
+        <translation>दाएँ</translation>
     </message>
     <message>
         <source>up</source>
-        <translation>ऊपर की ओर</translation>
+        <translation>ऊपर</translation>
     </message>
     <message>
         <source>down</source>
-        <translation>नीचे की ओर</translation>
+        <translation>नीचे</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -686,44 +688,45 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Terse tile names are the two side words of the curve names (मोड़ दाएँ नीचे...), so a cursor step stays within five words.</translatorcomment>
+        <translation>दाएँ बाएँ</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर नीचे</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दाएँ नीचे</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>नीचे बाएँ</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर दाएँ</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर बाएँ</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, कार</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,210 +1227,211 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>मंज़िल %1 तक %n टाइल</numerusform>
+            <numerusform>मंज़िल %1 तक %n टाइलें</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, %1 पर तंबू</numerusform>
+            <numerusform>%n टाइलें, %1 पर तंबू</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, %1 पर खाली जगह</numerusform>
+            <numerusform>%n टाइलें, %1 पर खाली जगह</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, %1 पर रुकावट: %2, %3 जाते हुए</numerusform>
+            <numerusform>%n टाइलें, %1 पर रुकावट: %2, %3 जाते हुए</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>शुरू में ही %1 बोर्ड से बाहर निकलती है</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, %1 पर %2 बोर्ड से बाहर</numerusform>
+            <numerusform>%n टाइलें, %1 पर %2 बोर्ड से बाहर</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, घूमकर %1 पर लौटती है</numerusform>
+            <numerusform>%n टाइलें, घूमकर %1 पर लौटती है</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एक बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>दो बार घुमाओ</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से वापस घुमाओ</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाली टाइल खिसकाओ: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तंबू %1 पर</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, फिर %2 वाली टाइल खिसकाओ: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मंज़िल %1 तक पहुँची!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, %1 बाहर</numerusform>
+            <numerusform>%n टाइलें, %1 बाहर</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>सड़क अब %n टाइल लंबी है; %1 पर %2 बोर्ड से बाहर निकलती है</numerusform>
+            <numerusform>सड़क अब %n टाइलें लंबी है; %1 पर %2 बोर्ड से बाहर निकलती है</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, चक्कर %1</numerusform>
+            <numerusform>%n टाइलें, चक्कर %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>सड़क अब %n टाइल लंबी है; घूमकर %1 पर लौट आती है</numerusform>
+            <numerusform>सड़क अब %n टाइलें लंबी है; घूमकर %1 पर लौट आती है</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n टाइल, रुकावट %1</numerusform>
+            <numerusform>%n टाइलें, रुकावट %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>सड़क अब %n टाइल लंबी है; %1 पर रुक जाती है</numerusform>
+            <numerusform>सड़क अब %n टाइलें लंबी है; %1 पर रुक जाती है</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>टाइल is understood: &quot;बाएँ खिसकी&quot; (slid left), two words, as the terse budget needs.</translatorcomment>
+        <translation>%1 खिसकी</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तंबू कूदा</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>खाली जगह के पास नहीं</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>नया गेम, बिना उलटी गिनती</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>नया गेम, %1 सेकंड</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मंज़िलें: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>खाली जगह: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>खाली जगह %1 पर है</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति %1 नहीं है: पंक्तियाँ 1 से 6 तक</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कॉलम %1 नहीं है: कॉलम 1 से 8 तक</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लंबी उलटी गिनती, अभी उलटी गिनती नहीं</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटी उलटी गिनती, अभी उलटी गिनती नहीं</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>लंबी उलटी गिनती, अभी %n सेकंड</numerusform>
+            <numerusform>लंबी उलटी गिनती, अभी %n सेकंड</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>छोटी उलटी गिनती, अभी %n सेकंड</numerusform>
+            <numerusform>छोटी उलटी गिनती, अभी %n सेकंड</numerusform>
         </translation>
     </message>
 </context>
@@ -1454,34 +1458,35 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no name</source>
         <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
-        <translation type="unfinished">बिना नाम</translation>
+        <translation>बिना नाम</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
         <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n चाल</numerusform>
+            <numerusform>%n चालें</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, fewest %2</source>
         <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, कम से कम %2</translation>
     </message>
     <message>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The table is &quot;बिना उलटी गिनती वाली तालिका&quot; throughout; a move is &quot;चाल&quot;.</translatorcomment>
+        <translation>बिना उलटी गिनती वाली तालिका के लिए चालें बहुत ज़्यादा हैं</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
         <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना उलटी गिनती वाली तालिका में नंबर %1</translation>
     </message>
 </context>
 </TS>
