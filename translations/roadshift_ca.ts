@@ -63,17 +63,17 @@
     <message>
         <source>No countdown</source>
         <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sense compte enrere</translation>
     </message>
     <message>
         <source>Wins without countdown, fewest moves first</source>
         <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Victòries sense compte enrere, de menys a més jugades</translation>
     </message>
     <message>
         <source>No win without countdown yet</source>
         <extracomment>the table of wins without countdown while it has none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encara no hi ha cap victòria sense compte enrere</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veu: concisa</translation>
     </message>
 </context>
 <context>
@@ -168,92 +168,92 @@ com ara -platform, -style i -reverse, es passen a Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aquest tauler es podia guanyar en %n jugada</numerusform>
+            <numerusform>Aquest tauler es podia guanyar en %n jugades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This board cannot be won in %n move(s) or fewer</source>
         <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aquest tauler no es pot guanyar en %n jugada o menys</numerusform>
+            <numerusform>Aquest tauler no es pot guanyar en %n jugades o menys</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Winning this board takes at least %n move(s)</source>
         <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Per guanyar aquest tauler cal almenys %n jugada</numerusform>
+            <numerusform>Per guanyar aquest tauler calen almenys %n jugades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tu n&apos;has fet %n</numerusform>
+            <numerusform>tu n&apos;has fet %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 un cop</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 dos cops</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 enrere amb %2</translation>
     </message>
     <message>
         <source>Turn the tile at %1 once with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira la peça de %1 un cop amb R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 twice with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira la peça de %1 dos cops amb R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 back with %2</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira la peça de %1 enrere amb %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tenda %1 a %2</translation>
     </message>
     <message>
         <source>Press the tent at %1: it jumps to the empty place at %2</source>
         <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prem la tenda a %1: salta a la casella buida a %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guanyes en %n</numerusform>
+            <numerusform>Guanyes en %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A win in %n move(s)</source>
         <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Victòria en %n jugada</numerusform>
+            <numerusform>Victòria en %n jugades</numerusform>
         </translation>
     </message>
 </context>
@@ -334,22 +334,23 @@ com ara -platform, -style i -reverse, es passen a Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dues xifres porten a una casella: primer la fila, després la columna.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W també diu què bloqueja la carretera i la primera jugada del camí més curt cap a la victòria. Cada peça de carretera s&apos;anomena pels seus costats oberts, en l&apos;ordre dalt, dreta, baix, esquerra.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les victòries sense compte enrere tenen una classificació pròpia a Quant al joc, de menys a més jugades.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Qt&apos;s Catalan names the keys Espai, Maj, Inici, Escapada, Tab and Ctrl+Q; &quot;Escapada&quot; is not what the keycap says (Esc).</translatorcomment>
+        <translation>Tecles: les fletxes es mouen pel tauler i llegeixen cada casella. %1 fa lliscar la peça o fa saltar la tenda. R gira la peça. W diu on porta la carretera. C diu on és el cotxe. %2 amb una fletxa llegeix tota la fila o la columna. %3 va al cotxe, E a la casella buida, X a la meta més propera. G fa sortir el cotxe ara mateix. P posa en pausa. N o F2 comença una partida. %4 treu la pancarta. V posa la veu completa, concisa, breu o apagada. %5 passa del tauler als botons i a l&apos;inrevés. F1 és aquesta ajuda; %6 surt del joc.</translation>
     </message>
 </context>
 <context>
@@ -599,13 +600,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;lliscada %1&quot;, &quot;surt del tauler %1&quot;), so they carry their preposition: &quot;cap a l&apos;esquerra&quot;, &quot;cap amunt&quot;.</translatorcomment>
-        <translation>cap a l&apos;esquerra</translation>
+        <translatorcomment>Shortened from &quot;cap a l&apos;esquerra / cap a la dreta&quot; so that a slid tile&apos;s terse answer (the direction alone) and the road&apos;s news fit the spoken budget; &quot;a la dreta&quot; still reads well in every full sentence (&quot;un cotxe que va a la dreta&quot;).</translatorcomment>
+        <translation>a l&apos;esquerra</translation>
     </message>
     <message>
         <source>right</source>
-        <translatorcomment>The direction words are only used inside sentences (&quot;va %1&quot;, &quot;lliscada %1&quot;, &quot;surt del tauler %1&quot;), so they carry their preposition: &quot;cap a l&apos;esquerra&quot;, &quot;cap amunt&quot;.</translatorcomment>
-        <translation>cap a la dreta</translation>
+        <translatorcomment>Shortened from &quot;cap a l&apos;esquerra / cap a la dreta&quot; so that a slid tile&apos;s terse answer (the direction alone) and the road&apos;s news fit the spoken budget; &quot;a la dreta&quot; still reads well in every full sentence (&quot;un cotxe que va a la dreta&quot;).</translatorcomment>
+        <translation>a la dreta</translation>
     </message>
     <message>
         <source>up</source>
@@ -688,44 +689,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dreta esquerra</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dalt baix</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dreta baix</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>baix esquerra</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>dalt dreta</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>dalt esquerra</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, cotxe</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -946,15 +947,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>No es pot fer lliscar: no és al costat de la casella buida</translation>
+        <translation>No pot lliscar: no és al costat de la casella buida</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>No es pot fer lliscar: aquí hi ha el cotxe</translation>
+        <translatorcomment>Shortened (from &quot;No es pot fer lliscar: aquí hi ha el cotxe&quot;) to stay within seven words, as terse speech answers a slide with this sentence too.</translatorcomment>
+        <translation>No pot lliscar: hi ha el cotxe</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>No es pot fer lliscar: aquesta és la casella buida</translation>
+        <translation>No pot lliscar: és la casella buida</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1228,210 +1230,215 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça fins a la meta %1</numerusform>
+            <numerusform>%n peces fins a la meta %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, tenda a %1</numerusform>
+            <numerusform>%n peces, tenda a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, casella buida a %1</numerusform>
+            <numerusform>%n peces, casella buida a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, bloquejada %1: %2, va %3</numerusform>
+            <numerusform>%n peces, bloquejada %1: %2, va %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Surt de seguida del tauler %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, surt del tauler a %1, %2</numerusform>
+            <numerusform>%n peces, surt del tauler a %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça, torna en bucle a %1</numerusform>
+            <numerusform>%n peces, torna en bucle a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira un cop</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira dos cops</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira enrere amb %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fes lliscar %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tenda a %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, després fes lliscar %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meta %1 assolida!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Terse news without &quot;peces&quot;: a slid tile is answered by its direction alone (&quot;a la dreta&quot;, three words), so the news keeps only the count, what stops the road and its place, to stay within seven words in all.</translatorcomment>
+        <translation>
+            <numerusform>%n, surt %1</numerusform>
+            <numerusform>%n, surt %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera de %n peça; surt del tauler %2 a %1</numerusform>
+            <numerusform>Carretera de %n peces; surt del tauler %2 a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Terse news without &quot;peces&quot;: a slid tile is answered by its direction alone (&quot;a la dreta&quot;, three words), so the news keeps only the count, what stops the road and its place, to stay within seven words in all.</translatorcomment>
+        <translation>
+            <numerusform>%n, bucle %1</numerusform>
+            <numerusform>%n, bucle %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera de %n peça; torna en bucle a %1</numerusform>
+            <numerusform>Carretera de %n peces; torna en bucle a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Terse news without &quot;peces&quot;: a slid tile is answered by its direction alone (&quot;a la dreta&quot;, three words), so the news keeps only the count, what stops the road and its place, to stay within seven words in all.</translatorcomment>
+        <translation>
+            <numerusform>%n, bloquejada %1</numerusform>
+            <numerusform>%n, bloquejada %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carretera de %n peça; bloquejada a %1</numerusform>
+            <numerusform>Carretera de %n peces; bloquejada a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Two words for the terse budget: &quot;the tent moved&quot;.</translatorcomment>
+        <translation>Tenda moguda</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Terse: &quot;it does not touch the empty square&quot;.</translatorcomment>
+        <translation>No toca la casella buida</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida nova, sense compte enrere</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nova, %1 segons</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metes: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casella buida: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La casella buida és a %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha fila %1: les files van de l&apos;1 al 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha columna %1: les columnes van de l&apos;1 a l&apos;8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compte enrere més llarg, ara sense compte enrere</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>compte enrere més curt, ara sense compte enrere</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>compte enrere més llarg, ara %n segon</numerusform>
+            <numerusform>compte enrere més llarg, ara %n segons</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>compte enrere més curt, ara %n segon</numerusform>
+            <numerusform>compte enrere més curt, ara %n segons</numerusform>
         </translation>
     </message>
 </context>
@@ -1460,34 +1467,34 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no name</source>
         <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
-        <translation type="unfinished">sense nom</translation>
+        <translation>sense nom</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
         <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugades</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, fewest %2</source>
         <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mínim %2</translation>
     </message>
     <message>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Massa jugades per a la classificació sense compte enrere</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
         <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lloc %1 a la classificació sense compte enrere</translation>
     </message>
 </context>
 </TS>

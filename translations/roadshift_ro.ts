@@ -64,17 +64,17 @@
     <message>
         <source>No countdown</source>
         <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fără numărătoare inversă</translation>
     </message>
     <message>
         <source>Wins without countdown, fewest moves first</source>
         <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Victorii fără numărătoare inversă, după numărul de mutări</translation>
     </message>
     <message>
         <source>No win without countdown yet</source>
         <extracomment>the table of wins without countdown while it has none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Încă nicio victorie fără numărătoare inversă</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anunțuri concise</translation>
     </message>
 </context>
 <context>
@@ -170,98 +170,98 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Această tablă putea fi câștigată din %n mutare</numerusform>
+            <numerusform>Această tablă putea fi câștigată din %n mutări</numerusform>
+            <numerusform>Această tablă putea fi câștigată din %n de mutări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This board cannot be won in %n move(s) or fewer</source>
         <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Această tablă nu poate fi câștigată din cel mult %n mutare</numerusform>
+            <numerusform>Această tablă nu poate fi câștigată din cel mult %n mutări</numerusform>
+            <numerusform>Această tablă nu poate fi câștigată din cel mult %n de mutări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Winning this board takes at least %n move(s)</source>
         <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ca să câștigi această tablă, e nevoie de cel puțin %n mutare</numerusform>
+            <numerusform>Ca să câștigi această tablă, e nevoie de cel puțin %n mutări</numerusform>
+            <numerusform>Ca să câștigi această tablă, e nevoie de cel puțin %n de mutări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tu ai folosit %n</numerusform>
+            <numerusform>tu ai folosit %n</numerusform>
+            <numerusform>tu ai folosit %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotește %1 o dată</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotește %1 de două ori</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotește %1 înapoi cu %2</translation>
     </message>
     <message>
         <source>Turn the tile at %1 once with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotește piesa de la %1 o dată cu R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 twice with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotește piesa de la %1 de două ori cu R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 back with %2</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotește piesa de la %1 înapoi cu %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cortul %1 la %2</translation>
     </message>
     <message>
         <source>Press the tent at %1: it jumps to the empty place at %2</source>
         <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apasă pe cortul de la %1: sare în locul gol de la %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Câștigi din %n</numerusform>
+            <numerusform>Câștigi din %n</numerusform>
+            <numerusform>Câștigi din %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A win in %n move(s)</source>
         <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Victorie din %n mutare</numerusform>
+            <numerusform>Victorie din %n mutări</numerusform>
+            <numerusform>Victorie din %n de mutări</numerusform>
         </translation>
     </message>
 </context>
@@ -341,22 +341,24 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Două cifre te duc la un loc: întâi rândul, apoi coloana.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W spune și ce blochează drumul și prima mutare a celei mai scurte căi spre victorie. O piesă de drum se numește după laturile ei deschise, în ordinea sus, dreapta, jos, stânga.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The table of wins without countdown is &quot;clasamentul fără numărătoare inversă&quot; throughout (heading, help, spoken rank).</translatorcomment>
+        <translation>Victoriile fără numărătoare inversă au clasamentul lor în „Despre joc”, de la cele mai puține mutări.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Romanian keyboards print the English key names (Space, Shift, Home, Esc, Tab, Ctrl), which Qt gives here.</translatorcomment>
+        <translation>Taste: săgețile te mută pe tablă și citesc fiecare loc. %1 glisează piesa sau face cortul să sară. R rotește piesa. W spune unde duce drumul. C spune unde e mașina. %2 cu o săgeată citește tot rândul sau toată coloana. %3 duce la mașină, E la locul gol, X la cea mai apropiată ieșire. G trimite mașina la drum imediat. P pune pauză. N sau F2 pornește un joc. %4 ascunde bannerul. V pune anunțurile pe complete, concise, scurte sau oprite. %5 trece de la tablă la butoane și înapoi. F1 e acest ajutor; %6 închide jocul.</translation>
     </message>
 </context>
 <context>
@@ -692,44 +694,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dreapta stânga</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus jos</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dreapta jos</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>jos stânga</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>sus dreapta</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>sus stânga</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, mașina</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -963,7 +965,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>Nu se poate glisa: acesta e locul gol</translation>
+        <translatorcomment>Shortened to stay within seven words, as terse speech answers a slide with this sentence too.</translatorcomment>
+        <translation>Nu se poate glisa: e locul gol</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1246,224 +1249,228 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă până la ieșirea %1</numerusform>
+            <numerusform>%n piese până la ieșirea %1</numerusform>
+            <numerusform>%n de piese până la ieșirea %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, cort la %1</numerusform>
+            <numerusform>%n piese, cort la %1</numerusform>
+            <numerusform>%n de piese, cort la %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, loc gol la %1</numerusform>
+            <numerusform>%n piese, loc gol la %1</numerusform>
+            <numerusform>%n de piese, loc gol la %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, blocat %1: %2, mergând %3</numerusform>
+            <numerusform>%n piese, blocat %1: %2, mergând %3</numerusform>
+            <numerusform>%n de piese, blocat %1: %2, mergând %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iese direct de pe tablă %1</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, iese de pe tablă la %1, %2</numerusform>
+            <numerusform>%n piese, iese de pe tablă la %1, %2</numerusform>
+            <numerusform>%n de piese, iese de pe tablă la %1, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, revine la %1</numerusform>
+            <numerusform>%n piese, revine la %1</numerusform>
+            <numerusform>%n de piese, revine la %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotește o dată</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotește de două ori</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotește înapoi cu %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glisează %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cortul la %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, apoi glisează %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ieșirea %1 atinsă!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, iese %1</numerusform>
+            <numerusform>%n piese, iese %1</numerusform>
+            <numerusform>%n de piese, iese %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Drumul are acum %n piesă; iese %2 de pe tablă la %1</numerusform>
+            <numerusform>Drumul are acum %n piese; iese %2 de pe tablă la %1</numerusform>
+            <numerusform>Drumul are acum %n de piese; iese %2 de pe tablă la %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piesă, buclă %1</numerusform>
+            <numerusform>%n piese, buclă %1</numerusform>
+            <numerusform>%n de piese, buclă %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Drumul are acum %n piesă; revine la %1</numerusform>
+            <numerusform>Drumul are acum %n piese; revine la %1</numerusform>
+            <numerusform>Drumul are acum %n de piese; revine la %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Terse news: from 20 tiles on Romanian needs &quot;de&quot; (&quot;20 de piese&quot;), one word more than the budget counts; kept, as dropping it is a grammar fault a listener hears.</translatorcomment>
+        <translation>
+            <numerusform>%n piesă, blocat %1</numerusform>
+            <numerusform>%n piese, blocat %1</numerusform>
+            <numerusform>%n de piese, blocat %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Drumul are acum %n piesă; e blocat la %1</numerusform>
+            <numerusform>Drumul are acum %n piese; e blocat la %1</numerusform>
+            <numerusform>Drumul are acum %n de piese; e blocat la %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The direction words are already two words (la stânga, în sus), so the terse answer is the direction alone.</translatorcomment>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Two words for the terse budget: &quot;the tent moved&quot;.</translatorcomment>
+        <translation>Cort mutat</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu e lângă locul gol</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joc nou, fără numărătoare inversă</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>%1 is 10 to 50 and is not a plural count (&quot;10 secunde&quot; but &quot;20 de secunde&quot;), so the terse line says where the countdown starts, right for every value.</translatorcomment>
+        <translation>Joc nou, numărătoare inversă de la %1</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ieșiri: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loc gol: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Locul gol e la %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu există rândul %1: doar rândurile de la 1 la 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu există coloana %1: doar coloanele de la 1 la 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>numărătoare inversă mai lungă, acum fără numărătoare inversă</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>numărătoare inversă mai scurtă, acum fără numărătoare inversă</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>numărătoare inversă mai lungă, acum %n secundă</numerusform>
+            <numerusform>numărătoare inversă mai lungă, acum %n secunde</numerusform>
+            <numerusform>numărătoare inversă mai lungă, acum %n de secunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>numărătoare inversă mai scurtă, acum %n secundă</numerusform>
+            <numerusform>numărătoare inversă mai scurtă, acum %n secunde</numerusform>
+            <numerusform>numărătoare inversă mai scurtă, acum %n de secunde</numerusform>
         </translation>
     </message>
 </context>
@@ -1491,35 +1498,35 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no name</source>
         <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
-        <translation type="unfinished">fără nume</translation>
+        <translation>fără nume</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
         <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mutare</numerusform>
+            <numerusform>%n mutări</numerusform>
+            <numerusform>%n de mutări</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, fewest %2</source>
         <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, minimum %2</translation>
     </message>
     <message>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe mutări pentru clasamentul fără numărătoare inversă</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
         <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Locul %1 în clasamentul fără numărătoare inversă</translation>
     </message>
 </context>
 </TS>
