@@ -240,7 +240,7 @@ SaveOutcome saveRun(const QString &path, const RunRecords &run,
         break;
     case Locking::Busy:
         // The run that holds the lock, or the next one, merges this share.
-        return leaveShare(target, run) ? SaveOutcome::Waiting : SaveOutcome::Failed;
+        return leaveShare(target, run, untimedWins) ? SaveOutcome::Waiting : SaveOutcome::Failed;
     case Locking::Failed:
         sayNotSaved(target, reason);
         return SaveOutcome::Failed;

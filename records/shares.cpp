@@ -72,7 +72,7 @@ bool storeHoldsJournal(const QString &store, const std::optional<Journal> &journ
 
 } // namespace
 
-QByteArray shareText(const RunRecords &run)
+QByteArray shareText(const RunRecords &run, const QList<UntimedWin> &untimed)
 {
     QByteArray text = shareHeader + "\ngames=" + QByteArray::number(run.games) +
                       "\ntiles=" + QByteArray::number(run.tiles) + '\n';
@@ -80,10 +80,15 @@ QByteArray shareText(const RunRecords &run)
         text += "win=" + QByteArray::number(win.points) + ' ' +
                 win.name.toUtf8().toPercentEncoding() + '\n';
     }
+    // A win without countdown: its moves, the board's fewest (-1: unknown), then the name.
+    for (const UntimedWin &win : untimed) {
+        text += "untimed=" + QByteArray::number(win.moves) + ' ' + QByteArray::number(win.fewest) +
+                ' ' + win.name.toUtf8().toPercentEncoding() + '\n';
+    }
     return text;
 }
 
-std::optional<RunRecords> parseShare(const QByteArray &text)
+std::optional<WaitingShare> parseShare(const QByteArray &text)
 {
     QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 4 || lines.takeFirst() != shareHeader || !lines.takeLast().isEmpty())
@@ -92,8 +97,23 @@ std::optional<RunRecords> parseShare(const QByteArray &text)
     const std::optional<qint64> games = shareNumber(lines[0].mid(6), maxCounter);
     const std::optional<qint64> tiles = shareNumber(lines[1].mid(6), maxCounter);
     if (!games || !tiles) return std::nullopt;
-    RunRecords run{*games, *tiles, {}};
+    WaitingShare share;
+    RunRecords &run = share.run;
+    run.games = *games;
+    run.tiles = *tiles;
     for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].startsWith("untimed=")) {
+            const QList<QByteArray> parts = lines[i].mid(8).split(' ');
+            if (parts.size() != 3) return std::nullopt;
+            const std::optional<qint64> moves = shareNumber(parts[0], maxPoints);
+            const bool unknown = parts[1] == "-1";
+            const std::optional<qint64> fewest = unknown ? 0 : shareNumber(parts[1], maxPoints);
+            if (!moves || !fewest) return std::nullopt;
+            share.untimed.append({QString::fromUtf8(QByteArray::fromPercentEncoding(parts[2])),
+                                  static_cast<int>(*moves),
+                                  unknown ? -1 : static_cast<int>(*fewest)});
+            continue;
+        }
         const qsizetype blank = lines[i].indexOf(' ');
         if (!lines[i].startsWith("win=") || blank < 0) return std::nullopt;
         const std::optional<qint64> points = shareNumber(lines[i].mid(4, blank - 4), maxPoints);
@@ -102,7 +122,7 @@ std::optional<RunRecords> parseShare(const QByteArray &text)
             {QString::fromUtf8(QByteArray::fromPercentEncoding(lines[i].mid(blank + 1))),
              static_cast<qint32>(*points)});
     }
-    return run;
+    return share;
 }
 
 bool isShareName(const QString &store, const QString &fileName)
@@ -123,7 +143,10 @@ QList<WaitingShare> waitingShares(const QString &store)
         const QString path = info.dir().filePath(file);
         const std::optional<QByteArray> text = readSideFile(path, shareLimit);
         if (!text) continue;
-        if (const std::optional<RunRecords> run = parseShare(*text)) shares.append({path, *run});
+        if (std::optional<WaitingShare> share = parseShare(*text)) {
+            share->file = path;
+            shares.append(*share);
+        }
     }
     return shares;
 }
@@ -141,13 +164,13 @@ QList<WaitingShare> sharesNotInStore(const QString &store)
     return shares;
 }
 
-bool leaveShare(const QString &store, const RunRecords &run)
+bool leaveShare(const QString &store, const RunRecords &run, const QList<UntimedWin> &untimed)
 {
     const QString file =
         store + shareMark +
         QStringLiteral("%1").arg(QDateTime::currentMSecsSinceEpoch(), 13, 10, QLatin1Char('0')) +
         u'-' + QUuid::createUuid().toString(QUuid::Id128);
-    const std::optional<QString> failure = writeWhole(file, shareText(run));
+    const std::optional<QString> failure = writeWhole(file, shareText(run, untimed));
     if (failure) sayNotSaved(file, *failure);
     return !failure;
 }
@@ -214,6 +237,9 @@ void addShare(TopTen &table, LifetimeCounters &counters, const RunRecords &run)
 
 void addShares(StoredRecords &stored, const QList<WaitingShare> &shares)
 {
-    for (const WaitingShare &s : shares)
+    for (const WaitingShare &s : shares) {
         addShare(stored.table, stored.counters, s.run);
+        for (const UntimedWin &win : s.untimed)
+            insertUntimed(stored.untimed, win);
+    }
 }

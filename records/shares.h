@@ -16,12 +16,13 @@ struct WaitingShare
 {
     QString file;
     RunRecords run;
+    QList<UntimedWin> untimed; // the run's wins without countdown
 };
 
-// A share's text, and the run it holds; nothing for a text the game did not write, or one whose
-// counts or points lie outside what the store can hold.
-QByteArray shareText(const RunRecords &run);
-std::optional<RunRecords> parseShare(const QByteArray &text);
+// A share's text, and the run it holds with its wins without countdown; nothing for a text the
+// game did not write, or one whose counts, points or moves lie outside what the store can hold.
+QByteArray shareText(const RunRecords &run, const QList<UntimedWin> &untimed = {});
+std::optional<WaitingShare> parseShare(const QByteArray &text);
 
 // True for the file name (no folder) of a share beside `store`.
 bool isShareName(const QString &store, const QString &fileName);
@@ -35,7 +36,7 @@ QList<WaitingShare> waitingShares(const QString &store);
 QList<WaitingShare> sharesNotInStore(const QString &store);
 
 // Leaves this run's share beside the store, whole or not at all.
-bool leaveShare(const QString &store, const RunRecords &run);
+bool leaveShare(const QString &store, const RunRecords &run, const QList<UntimedWin> &untimed);
 
 // The journal: the shares a save merged, named with the hash of the store it wrote, written
 // before that store takes its place. The journal tells whether the merge got as far as the

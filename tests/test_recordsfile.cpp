@@ -194,6 +194,7 @@ class TestRecordsFile : public QObject
     void failedSaveSaysWhy_data();
     void failedSaveSaysWhy();
     void failedSaveKeepsTheWaitingShares();
+    void waitingShareKeepsUntimedWins();
     void journalRemovesOnlyShares();
     void countersHeldAtTheCap_data();
     void countersHeldAtTheCap();
@@ -949,6 +950,25 @@ void TestRecordsFile::saveKeepsThePermissions()
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(static_cast<int>(st.st_mode & 07777), mode);
     QCOMPARE(readRecords(path).counters.executed, 2);
+}
+
+// Wins without countdown wait beside a busy store with the rest of their run: read while they
+// wait, and merged into the store by the next save, their moves and the board's fewest kept.
+void TestRecordsFile::waitingShareKeepsUntimedWins()
+{
+    const QString dir = freshFolder();
+    const QString path = dir + QStringLiteral("/rdshfv1.conf");
+    storeAt(path, descending(300, 30), 10, 20, 30);
+    const QList<UntimedWin> wins = {{QStringLiteral("Bo Ek"), 9, 7}, {QString(), 12, -1}};
+    {
+        LockHolder holder(path);
+        QVERIFY(holder.held());
+        QCOMPARE(saveRun(path, RunRecords{2, 3, {}}, wins), SaveOutcome::Waiting);
+        QCOMPARE(readRecords(path).untimed, UntimedTable(wins));
+    }
+    QCOMPARE(saveRun(path, RunRecords{}), SaveOutcome::Saved);
+    QCOMPARE(besideTheStore(dir), QStringList());
+    QCOMPARE(readRecords(path).untimed, UntimedTable(wins));
 }
 
 ROADSHIFT_TEST_RULES_MAIN(TestRecordsFile)
