@@ -96,6 +96,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
+        <translatorcomment>сбито (compact) for terse, beside the older кратко (brief): пълно, сбито, кратко, изключено.</translatorcomment>
         <translation>Озвучаване: сбито</translation>
     </message>
 </context>
@@ -169,6 +170,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
+        <translatorcomment>за %n хода rather than с/със, whose form depends on how the number is pronounced.</translatorcomment>
         <translation>
             <numerusform>Тази дъска можеше да се спечели за %n ход</numerusform>
             <numerusform>Тази дъска можеше да се спечели за %n хода</numerusform>
@@ -950,6 +952,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
+        <translatorcomment>Няма плъзгане keeps the terse answer within 7 words; the same opening in the three refusals.</translatorcomment>
         <translation>Няма плъзгане: колата е тук</translation>
     </message>
     <message>
@@ -1344,6 +1347,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
+        <translatorcomment>блокиран agrees with пътят (understood); the news after a move has at most 5 words, so no &quot;на&quot;.</translatorcomment>
         <translation>
             <numerusform>%n плочка, блокиран %1</numerusform>
             <numerusform>%n плочки, блокиран %1</numerusform>

@@ -96,6 +96,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
+        <translatorcomment>ringkas for terse, beside the older singkat (brief): lengkap, ringkas, singkat, mati.</translatorcomment>
         <translation>Pengumuman: ringkas</translation>
     </message>
 </context>
@@ -1334,6 +1335,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction alone (ke kiri, ke atas...): it is already two words.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

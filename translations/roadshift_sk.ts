@@ -95,6 +95,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
+        <translatorcomment>úsporná (economical) for terse, beside the older stručná (brief): the four levels read úplná, úsporná, stručná, vypnutá.</translatorcomment>
         <translation>Reč: úsporná</translation>
     </message>
 </context>
@@ -195,6 +196,7 @@ napríklad -platform, -style a -reverse, sa odovzdajú Qt.
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
+        <translatorcomment>tvojich ťahov: %n keeps it free of the player’s gender (ty si použil / použila).</translatorcomment>
         <translation>
             <numerusform>tvojich ťahov: %n</numerusform>
             <numerusform>tvojich ťahov: %n</numerusform>
@@ -1374,6 +1376,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
+        <translatorcomment>zablokovaná agrees with cesta (feminine), understood; the same word as in W.</translatorcomment>
         <translation>
             <numerusform>%n dielik, zablokovaná %1</numerusform>
             <numerusform>%n dieliky, zablokovaná %1</numerusform>
@@ -1392,6 +1395,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
+        <translatorcomment>The direction word alone (doľava, nahor...), as German and French do: the tile is under the cursor, and the road news follows within the word budget.</translatorcomment>
         <translation>%1</translation>
     </message>
     <message>

@@ -96,6 +96,7 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
+        <translatorcomment>súc tích (concise) for terse, beside the older ngắn gọn (brief).</translatorcomment>
         <translation>Giọng nói: súc tích</translation>
     </message>
 </context>
@@ -713,6 +714,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
+        <translatorcomment>Bare &quot;2 3&quot; here, without &quot;là&quot;: in the cursor step a colon follows the numbers (&quot;2 3: ô trống&quot;), so the numbers are not heard as a count.</translatorcomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1341,6 +1343,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
+        <translatorcomment>Lều nhảy without đã: with the road news a move answer has at most 7 words, and each Vietnamese syllable counts as one.</translatorcomment>
         <translation>Lều nhảy</translation>
     </message>
     <message>
