@@ -346,12 +346,12 @@ come -platform, -style e -reverse, vengono passate a Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation>W dice anche cosa blocca la strada e la prima mossa della via più breve verso la vittoria. Un pezzo di strada prende il nome dai suoi lati aperti, nell&apos;ordine alto, destra, basso, sinistra.</translation>
+        <translation>W dice anche cosa blocca la strada e la prima mossa della vittoria più rapida. Un pezzo di strada prende il nome dai suoi lati aperti, nell&apos;ordine alto, destra, basso, sinistra.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation>Le vittorie senza conto alla rovescia hanno una tabella tutta loro in «Info gioco», con meno mosse prima.</translation>
+        <translation>Le vittorie senza conto alla rovescia hanno una tabella propria in «Info gioco», meno mosse prima.</translation>
     </message>
 </context>
 <context>

@@ -333,12 +333,12 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation>W は道をふさいでいるものと、いちばん早く勝てる手順の最初の一手も教えてくれます。道のタイルは、開いている辺を上・右・下・左の順で呼びます。</translation>
+        <translation>W は道をふさぐものと、最短の勝ち方の一手目も教えます。道のタイルは、開いている辺を上・右・下・左の順で呼びます。</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation>カウントダウンなしの勝利には「ゲーム情報」に専用の表があり、手数の少ない順に並びます。</translation>
+        <translation>カウントダウンなしの勝利は「ゲーム情報」に手数順で載ります。</translation>
     </message>
 </context>
 <context>
