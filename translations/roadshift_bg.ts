@@ -64,17 +64,17 @@
     <message>
         <source>No countdown</source>
         <extracomment>the about box&apos;s third tab: the table of wins without countdown, ranked by moves</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Без обратно броене</translation>
     </message>
     <message>
         <source>Wins without countdown, fewest moves first</source>
         <extracomment>the heading of the table of wins without countdown: fewest moves first, each with the fewest moves its board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победи без обратно броене, първо най-малко ходове</translation>
     </message>
     <message>
         <source>No win without countdown yet</source>
         <extracomment>the table of wins without countdown while it has none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Още няма победа без обратно броене</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,8 @@
     <message>
         <source>Speech terse</source>
         <extracomment>the game now speaks in short sentences, for a player who knows the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>сбито (compact) for terse, beside the older кратко (brief): пълно, сбито, кратко, изключено.</translatorcomment>
+        <translation>Озвучаване: сбито</translation>
     </message>
 </context>
 <context>
@@ -169,92 +170,93 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message numerus="yes">
         <source>This board could be won in %n move(s)</source>
         <extracomment>after a game, under the banner and spoken: the fewest moves (slides, tent jumps and quarter turns) that would have won the board as it was dealt</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>за %n хода rather than с/със, whose form depends on how the number is pronounced.</translatorcomment>
+        <translation>
+            <numerusform>Тази дъска можеше да се спечели за %n ход</numerusform>
+            <numerusform>Тази дъска можеше да се спечели за %n хода</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This board cannot be won in %n move(s) or fewer</source>
         <extracomment>after a game: the search found no win of %n moves or fewer on this board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Тази дъска не може да се спечели за %n ход или по-малко</numerusform>
+            <numerusform>Тази дъска не може да се спечели за %n хода или по-малко</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Winning this board takes at least %n move(s)</source>
         <extracomment>after a game: the search stopped before it found a win; every win takes %n moves or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Победата на тази дъска иска поне %n ход</numerusform>
+            <numerusform>Победата на тази дъска иска поне %n хода</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>you used %n</source>
         <extracomment>after a won game, following the sentence on the fewest moves: the moves the player made</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ти направи %n</numerusform>
+            <numerusform>ти направи %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>after a won game: %1 the sentence on the fewest moves, %2 the moves the player made</extracomment>
-        <translation type="unfinished">%1; %2</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завърти %1 веднъж</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърти %1 два пъти</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърти %1 обратно с %2</translation>
     </message>
     <message>
         <source>Turn the tile at %1 once with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завърти плочката на %1 веднъж с R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 twice with R</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завърти плочката на %1 два пъти с R</translation>
     </message>
     <message>
         <source>Turn the tile at %1 back with %2</source>
         <extracomment>W&apos;s advice on a tile other than the one W has just named; %1 its place, %2 the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завърти плочката на %1 обратно с %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Палатка %1 на %2</translation>
     </message>
     <message>
         <source>Press the tent at %1: it jumps to the empty place at %2</source>
         <extracomment>W&apos;s advice on a tent other than the one W has just named: %1 its place, %2 the empty place, wherever it is, into which it would jump</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Натисни палатката на %1: тя скача в празното поле на %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Победа за %n</numerusform>
+            <numerusform>Победа за %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A win in %n move(s)</source>
         <extracomment>after W&apos;s advice: the fewest moves from the board as it is to a win, that move included</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Победа за %n ход</numerusform>
+            <numerusform>Победа за %n хода</numerusform>
         </translation>
     </message>
 </context>
@@ -335,22 +337,22 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Two digits go to a place: first its row, then its column.</source>
         <extracomment>follows the keys paragraph: two digit keys typed one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Две цифри водят до поле: първо редът, после колоната.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W казва и какво препречва пътя, и първия ход от най-краткия път до победата. Парчето път се назовава по отворените си страни, в реда горе, вдясно, долу, вляво.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Победите без обратно броене имат своя таблица в „За играта“, първо най-малко ходове.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, terse, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши: стрелките те водят по дъската и четат всяко поле. %1 плъзга плочката или кара палатката да скочи. R завърта плочката. W казва накъде води пътят. C казва къде е колата. %2 със стрелка чете целия ред или колона. %3 отива при колата, E – на празното поле, X – на най-близкия финиш. G пуска колата веднага. P слага пауза. N или F2 започва игра. %4 прибира банера. V превключва озвучаването: пълно, сбито, кратко или изключено. %5 минава между дъската и бутоните. F1 е тази помощ; %6 излиза от играта.</translation>
     </message>
 </context>
 <context>
@@ -688,44 +690,44 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>right left</source>
         <extracomment>terse speech: a straight road, named only by the sides it opens, in the order up, right, down, left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вдясно вляво</translation>
     </message>
     <message>
         <source>up down</source>
         <extracomment>terse speech: a straight road from the top side to the bottom side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>горе долу</translation>
     </message>
     <message>
         <source>right down</source>
         <extracomment>terse speech: a curve, named only by the two sides it opens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вдясно долу</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>долу вляво</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>горе вдясно</translation>
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>горе вляво</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>row and column</comment>
         <extracomment>terse speech: a place as its row and column numbers alone, &quot;2 3&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2, car</source>
         <extracomment>terse speech, the cursor&apos;s place: %1 its row and column (&quot;2 3&quot;), %2 what lies there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, колата</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1; %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -946,15 +948,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>Не може да се плъзне: не е до празното поле</translation>
+        <translation>Няма плъзгане: не е до празното поле</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
-        <translation>Не може да се плъзне: колата е тук</translation>
+        <translatorcomment>Няма плъзгане keeps the terse answer within 7 words; the same opening in the three refusals.</translatorcomment>
+        <translation>Няма плъзгане: колата е тук</translation>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>Не може да се плъзне: това е празното поле</translation>
+        <translation>Няма плъзгане: това е празното поле</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -1229,210 +1232,211 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n tile(s) to the exit at %1</source>
         <extracomment>terse speech, W: %n road tiles up to the exit at %1 (&quot;2 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка до финиша на %1</numerusform>
+            <numerusform>%n плочки до финиша на %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), tent at %1</source>
         <extracomment>terse speech, W: %n road tiles, then the tent at %1 (&quot;2 6&quot;) blocks the road</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, палатка на %1</numerusform>
+            <numerusform>%n плочки, палатка на %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), empty place at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, празно поле на %1</numerusform>
+            <numerusform>%n плочки, празно поле на %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked at %1: %2, heading %3</source>
         <extracomment>terse speech, W: %n road tiles, then %1 (&quot;2 6&quot;) blocks it: %2 its tile&apos;s open sides (&quot;up left&quot;), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, блокиран на %1: %2, посока %3</numerusform>
+            <numerusform>%n плочки, блокиран на %1: %2, посока %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Leaves the board at once, heading %1</source>
         <extracomment>terse speech, W: the road leaves the board before its first tile, heading %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Веднага излиза %1 от дъската</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves the board at %1, heading %2</source>
         <extracomment>terse speech, W: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board heading %2 (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, на %1 излиза %2 от дъската</numerusform>
+            <numerusform>%n плочки, на %1 излиза %2 от дъската</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops back to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, връща се на %1</numerusform>
+            <numerusform>%n плочки, връща се на %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn once</source>
         <extracomment>terse advice on the tile just named: turn it once with R, twice, or back with %1 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завърти веднъж</translation>
     </message>
     <message>
         <source>Turn twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърти два пъти</translation>
     </message>
     <message>
         <source>Turn back with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърти обратно с %1</translation>
     </message>
     <message>
         <source>Slide in %1: %2</source>
         <extracomment>terse advice: slide in the tile from %1 (&quot;3 4&quot;), %2 its open sides (&quot;down left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плъзни %1: %2</translation>
     </message>
     <message>
         <source>Tent to %1</source>
         <extracomment>terse advice: press the tent, which jumps to the empty place at %1 (&quot;3 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Палатка на %1</translation>
     </message>
     <message>
         <source>%1, then slide in %2: %3</source>
         <extracomment>terse advice after the tent&apos;s jump: %1 the tent&apos;s advice, then slide in the tile from %2 (&quot;3 4&quot;), %3 its open sides</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, после плъзни %2: %3</translation>
     </message>
     <message>
         <source>Exit %1 reached!</source>
         <extracomment>terse speech after a move: the road now reaches the exit at %1 (&quot;1 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Финиш %1 достигнат!</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), leaves %1</source>
         <extracomment>terse speech after a move: %n road tiles, the last at %1 (&quot;5 1&quot;), from where the road leaves the board</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, излиза %1</numerusform>
+            <numerusform>%n плочки, излиза %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); leaves the board at %1, heading %2</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 its last place, %2 the way it leaves the board there (left, right, up, down)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пътят вече е от %n плочка; излиза %2 от дъската на %1</numerusform>
+            <numerusform>Пътят вече е от %n плочки; излиза %2 от дъската на %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), loops %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плочка, връща се %1</numerusform>
+            <numerusform>%n плочки, връща се %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); loops back to %1</source>
         <extracomment>said after a move that changed the road: it runs %n tiles, then comes back into itself at %1</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пътят вече е от %n плочка; връща се на %1</numerusform>
+            <numerusform>Пътят вече е от %n плочки; връща се на %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s), blocked %1</source>
         <extracomment>terse speech after a move: %n road tiles, then the place %1 (&quot;5 1&quot;) that the road cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>блокиран agrees with пътят (understood); the news after a move has at most 5 words, so no &quot;на&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n плочка, блокиран %1</numerusform>
+            <numerusform>%n плочки, блокиран %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Road now %n tile(s); blocked at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 the place it cannot enter (a tent, the empty place or a closed side)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пътят вече е от %n плочка; блокиран е на %1</numerusform>
+            <numerusform>Пътят вече е от %n плочки; блокиран е на %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1</source>
         <extracomment>terse speech after the tile under the cursor slid; %1 the way it moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Tent jumped</source>
         <extracomment>terse speech: the tent under the cursor jumped into the empty place, which is now under the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Палатката скочи</translation>
     </message>
     <message>
         <source>Not beside the empty place</source>
         <extracomment>terse speech: the tile under the cursor cannot slide, as it is not beside the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не е до празното поле</translation>
     </message>
     <message>
         <source>New game, untimed</source>
         <extracomment>terse speech: a new game whose car waits until the player sends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нова игра, без обратно броене</translation>
     </message>
     <message>
         <source>New game, %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова игра, %1 секунди</translation>
     </message>
     <message>
         <source>Exits: %1</source>
         <extracomment>terse speech: the exits of a new game, nearest the road&apos;s end first: %1 their places (&quot;1 8; 3 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Финиши: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Empty: %1</source>
         <extracomment>terse speech: where the empty place of a new game is, %1 (&quot;2 4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Празно: %1</translation>
     </message>
     <message>
         <source>The empty place is at %1</source>
         <extracomment>where the empty place of a new game is: %1 its place (row 2, column 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Празното поле е на %1</translation>
     </message>
     <message>
         <source>No row %1: rows 1 to 6</source>
         <extracomment>the player typed a row number that the board does not have; %1 is it, and the board&apos;s rows are numbered 1 to 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Няма ред %1: редовете са от 1 до 6</translation>
     </message>
     <message>
         <source>No column %1: columns 1 to 8</source>
         <extracomment>the player typed a row, then a column number that the board does not have; %1 is it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Няма колона %1: колоните са от 1 до 8</translation>
     </message>
     <message>
         <source>longer countdown, now no countdown</source>
         <extracomment>the button that lengthens the countdown, which is now off: the car waits until it is sent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>по-дълго обратно броене, сега без обратно броене</translation>
     </message>
     <message>
         <source>shorter countdown, now no countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>по-кратко обратно броене, сега без обратно броене</translation>
     </message>
     <message numerus="yes">
         <source>longer countdown, now %n second(s)</source>
         <extracomment>the button that lengthens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>по-дълго обратно броене, сега %n секунда</numerusform>
+            <numerusform>по-дълго обратно броене, сега %n секунди</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>shorter countdown, now %n second(s)</source>
         <extracomment>the button that shortens the countdown; %n the countdown it now shows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>по-кратко обратно броене, сега %n секунда</numerusform>
+            <numerusform>по-кратко обратно броене, сега %n секунди</numerusform>
         </translation>
     </message>
 </context>
@@ -1461,34 +1465,34 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no name</source>
         <extracomment>in the table of wins without countdown, for a player who typed no name</extracomment>
-        <translation type="unfinished">без име</translation>
+        <translation>без име</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
         <extracomment>a row of the table of wins without countdown: %1 the row&apos;s number, %2 the player&apos;s name, %3 the moves they made (&quot;8 moves&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ход</numerusform>
+            <numerusform>%n хода</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, fewest %2</source>
         <extracomment>a row of the table of wins without countdown, continued: %1 the row so far, %2 the fewest moves the board could have been won in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, най-малко %2</translation>
     </message>
     <message>
         <source>Too many moves for the table without countdown</source>
         <extracomment>said after a win without countdown that took too many moves for its table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много ходове за таблицата без обратно броене</translation>
     </message>
     <message>
         <source>Row %1 in the table without countdown</source>
         <extracomment>said after a win without countdown: %1 the row it took in their table, 1 to 10</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Място %1 в таблицата без обратно броене</translation>
     </message>
 </context>
 </TS>

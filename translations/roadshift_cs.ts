@@ -236,28 +236,28 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otoč %1 jednou</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoč %1 dvakrát</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoč %1 zpět klávesami %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stan %1 na %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Výhra za %n</numerusform>
+            <numerusform>Výhra za %n</numerusform>
+            <numerusform>Výhra za %n</numerusform>
         </translation>
     </message>
 </context>
@@ -345,12 +345,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W také řekne, co cestu blokuje, a první tah nejkratší cesty k výhře. Dílek se jmenuje podle svých otevřených stran, v pořadí nahoru, doprava, dolů, doleva.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výhry bez odpočtu mají vlastní tabulku v okně „O hře“, nejméně tahů první.</translation>
     </message>
 </context>
 <context>

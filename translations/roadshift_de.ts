@@ -234,27 +234,27 @@ wie -platform, -style und -reverse, werden an Qt weitergegeben.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 einmal drehen</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zweimal drehen</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurückdrehen mit %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelt %1 auf %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sieg in %n</numerusform>
+            <numerusform>Sieg in %n</numerusform>
         </translation>
     </message>
 </context>
@@ -344,12 +344,12 @@ wie -platform, -style und -reverse, werden an Qt weitergegeben.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W sagt auch, was die Straße blockiert, und den ersten Zug auf dem kürzesten Weg zum Sieg. Ein Straßenstück wird nach seinen offenen Seiten benannt, in der Reihenfolge oben, rechts, unten, links.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siege ohne Countdown haben eine eigene Tabelle in der „Spielinfo“, wenigste Züge zuerst.</translation>
     </message>
 </context>
 <context>

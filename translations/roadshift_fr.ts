@@ -239,27 +239,27 @@ comme -platform, -style et -reverse, sont transmises à Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tourne %1 une fois</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne %1 deux fois</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne %1 en arrière avec %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente %1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Victoire en %n</numerusform>
+            <numerusform>Victoire en %n</numerusform>
         </translation>
     </message>
 </context>
@@ -353,12 +353,12 @@ comme -platform, -style et -reverse, sont transmises à Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W dit aussi ce qui bloque la route et le premier coup du plus court chemin vers la victoire. Une pièce de route est nommée par ses côtés ouverts, dans l&apos;ordre haut, droite, bas, gauche.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les victoires sans compte à rebours ont leur propre tableau dans «&#xa0;À propos&#xa0;», le moins de coups d&apos;abord.</translation>
     </message>
 </context>
 <context>

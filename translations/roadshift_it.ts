@@ -235,27 +235,27 @@ come -platform, -style e -reverse, vengono passate a Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 una volta</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 due volte</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira %1 all&apos;indietro con %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tenda %1 in %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vittoria in %n</numerusform>
+            <numerusform>Vittoria in %n</numerusform>
         </translation>
     </message>
 </context>
@@ -346,12 +346,12 @@ come -platform, -style e -reverse, vengono passate a Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W dice anche cosa blocca la strada e la prima mossa della vittoria più rapida. Un pezzo di strada prende il nome dai suoi lati aperti, nell&apos;ordine alto, destra, basso, sinistra.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le vittorie senza conto alla rovescia hanno una tabella propria in «Info gioco», meno mosse prima.</translation>
     </message>
 </context>
 <context>

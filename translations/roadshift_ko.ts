@@ -226,26 +226,26 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 한 번 돌려요</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 두 번 돌려요</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 키로 되돌려요</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 텐트를 %2 칸으로</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n수 만에 이겨요</numerusform>
         </translation>
     </message>
 </context>
@@ -333,12 +333,12 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W는 길을 막는 것과 가장 빨리 이기는 길의 첫 수도 알려 줘요. 도로 타일은 열린 면을 위, 오른쪽, 아래, 왼쪽 순서로 불러요.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운 없이 이긴 게임은 ‘게임 정보’에 따로 표가 있고, 적은 수부터 보여요.</translation>
     </message>
 </context>
 <context>

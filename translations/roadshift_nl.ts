@@ -234,27 +234,27 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 één keer draaien</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twee keer draaien</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terugdraaien met %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tent %1 naar %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Winst in %n</numerusform>
+            <numerusform>Winst in %n</numerusform>
         </translation>
     </message>
 </context>
@@ -346,12 +346,12 @@ zoals -platform, -style en -reverse, worden aan Qt doorgegeven.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W noemt ook wat de weg blokkeert en de eerste zet van de kortste weg naar winst. Een wegstuk heet naar zijn open kanten, in de volgorde boven, rechts, onder, links.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Winst zonder countdown heeft een eigen tabel in “Spelinfo”, minste zetten eerst.</translation>
     </message>
 </context>
 <context>

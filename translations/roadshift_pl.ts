@@ -240,28 +240,28 @@ takie jak -platform, -style i -reverse, są przekazywane do Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obróć %1 raz</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć %1 dwa razy</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć %1 z powrotem klawiszami %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namiot %1 na %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wygrana w %n</numerusform>
+            <numerusform>Wygrana w %n</numerusform>
+            <numerusform>Wygrana w %n</numerusform>
         </translation>
     </message>
 </context>
@@ -353,12 +353,12 @@ takie jak -platform, -style i -reverse, są przekazywane do Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W mówi też, co blokuje drogę, i jaki jest pierwszy ruch najkrótszej drogi do wygranej. Kawałek drogi nazywa się od jego otwartych stron, w kolejności góra, prawo, dół, lewo.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane bez odliczania mają własną tabelę w oknie „O grze”, najmniej ruchów najpierw.</translation>
     </message>
 </context>
 <context>

@@ -235,27 +235,27 @@ como -platform, -style e -reverse, são repassadas ao Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gire %1 uma vez</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire %1 duas vezes</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire %1 de volta com %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barraca %1 para %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vitória em %n</numerusform>
+            <numerusform>Vitória em %n</numerusform>
         </translation>
     </message>
 </context>
@@ -346,12 +346,12 @@ como -platform, -style e -reverse, são repassadas ao Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W também diz o que bloqueia a estrada e a primeira jogada do caminho mais curto até a vitória. Cada peça de estrada leva o nome dos seus lados abertos, na ordem cima, direita, baixo, esquerda.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitórias sem contagem regressiva têm uma tabela própria em “Sobre”, com menos movimentos primeiro.</translation>
     </message>
 </context>
 <context>

@@ -242,28 +242,28 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Turn %1 once</source>
         <extracomment>terse speech, W&apos;s advice: turn the tile at %1 (&quot;2 6&quot;) once with R, twice, or back with %2 (Shift+R)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поверни %1 один раз</translation>
     </message>
     <message>
         <source>Turn %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверни %1 два раза</translation>
     </message>
     <message>
         <source>Turn %1 back with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверни %1 обратно клавишами %2</translation>
     </message>
     <message>
         <source>Tent %1 to %2</source>
         <extracomment>terse speech, W&apos;s advice: press the tent at %1 (&quot;3 4&quot;); it jumps to the empty place at %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Палатка %1 на %2</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n</source>
         <extracomment>terse speech, after W&apos;s advice: the fewest moves to a win from here</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Победа за %n</numerusform>
+            <numerusform>Победа за %n</numerusform>
+            <numerusform>Победа за %n</numerusform>
         </translation>
     </message>
 </context>
@@ -356,12 +356,12 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>W also names what blocks the road and the first move of a shortest win. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W также называет, что перекрывает дорогу, и первый ход самого короткого пути к победе. Кусок дороги называется по открытым сторонам, в порядке вверх, вправо, вниз, влево.</translation>
     </message>
     <message>
         <source>Wins without countdown have a table of their own in About Game, fewest moves first.</source>
         <extracomment>follows the keys paragraph: where wins of games without countdown are ranked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У побед без отсчёта своя таблица в окне «Об игре»: меньше ходов — выше.</translation>
     </message>
 </context>
 <context>
