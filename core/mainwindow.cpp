@@ -316,7 +316,7 @@ void MainWindow::buildTopTenPanel()
     const QFont nameFont = withColourEmoji(layoutFont(QStringLiteral("Arial Narrow"), 9.75));
     const QFont pointFont = layoutFont(QStringLiteral("DigitMed"), 12, true);
     for (int n = 1; n <= 10; ++n) {
-        auto *name = new QLabel(this);
+        auto *name = new RowLabel(this);
         name->setGeometry(n == 10 ? 519 : 526, 63 + 30 * (n - 1), 96, 21);
         name->setFont(nameFont);
         name->setTextFormat(Qt::PlainText);
