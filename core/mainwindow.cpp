@@ -1,6 +1,7 @@
 // The main window's layout, its start-up, and the set-up and stop of a game.
 #include "core/mainwindow.h"
 
+#include "core/language.h"
 #include "core/version.h"
 #include "records/namebox.h"
 #include "records/namevalidator.h"
@@ -35,12 +36,15 @@ void setTextColour(QWidget *w, const QColor &c)
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
-    // The layout is fixed and drawn to be read left to right: neither Qt's -reverse nor a
-    // right-to-left language may mirror it, nor the boxes opened from it.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    setLayoutDirection(Qt::LeftToRight);
+    // The controls read in the language's direction: a right-to-left language's texts stand at
+    // their places' right edges and its tooltips and boxes read from the right (Qt's -reverse
+    // alone turns nothing). The places stay as they are: see readInPlace.
+    const Qt::LayoutDirection reading = languageDirection(translationLanguage());
+    QGuiApplication::setLayoutDirection(reading);
+    setLayoutDirection(reading);
     gameSettings = std::make_unique<GameSettings>();
     buildControls();
+    readInPlace();
     buildSound();
 
     auto makeTimer = [this](int ms, Qt::TimerType type, bool on, void (MainWindow::*tick)()) {
@@ -201,6 +205,25 @@ void MainWindow::buildControls()
     Labelx = hiddenLabel(150);
 
     nameControls();
+}
+
+void MainWindow::readInPlace()
+{
+    // The board, its START sign and the car are a picture of the game's world, the banner and
+    // the score pictures of their own; the top ten is a table of ranks beside their names, its
+    // marker drawn round a row's left end; the arrow buttons point the way their numbers go.
+    // None of them turns with the reading direction. The window keeps its layout in every
+    // language: its panel lies under a board that never mirrors.
+    QList<QWidget *> unturned{blockstart, car,    bigmsg, rankbox, Labelcartimein, Label2,
+                              Label5,     Cmd_el, Cmd_er, cmd_cl,  Cmd_cr};
+    for (QLabel *b : block)
+        unturned << b;
+    for (QLabel *d : digit)
+        unturned << d;
+    for (int n = 1; n <= 10; ++n)
+        unturned << topname[n] << toppoint[n];
+    for (QWidget *w : std::as_const(unturned))
+        w->setLayoutDirection(Qt::LeftToRight);
 }
 
 QPushButton *MainWindow::addButton(const QString &text, const QRect &geometry, bool bold,

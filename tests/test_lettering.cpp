@@ -210,8 +210,9 @@ void TestLettering::everyTextFits()
             for (const LetterFit &fit : l.fits) {
                 QVERIFY2(!fit.text.isEmpty() && fit.readable(), qPrintable(describe(fit)));
                 QVERIFY2(cell.contains(fit.box), qPrintable(describe(fit)));
-                // Chinese, Japanese and Korean characters are made smaller, never squeezed.
-                if (hasCjk(fit.text))
+                // Chinese, Japanese and Korean characters and Arabic words are made smaller,
+                // never squeezed.
+                if (madeSmallerNotNarrowed(fit.text))
                     QVERIFY2(qFuzzyCompare(fit.narrowed, 1.0), qPrintable(describe(fit)));
             }
             for (const QPointF &mark : marks) {

@@ -71,6 +71,17 @@ void MainWindowBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void mirrorPlacesForReading(QWidget *parent, int width)
+{
+    if (parent->layoutDirection() != Qt::RightToLeft) return;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow()) continue;
+        const QRect g = w->geometry();
+        w->move(width - g.x() - g.width(), g.y());
+    }
+}
+
 namespace {
 
 QLabel *textLabel(const QString &text, const QRect &geometry, QWidget *parent)
@@ -238,4 +249,6 @@ HelpBox::HelpBox(QWidget *mainWindow)
     ok->setDefault(true);
     fitText(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Read from the right, each picture stands right of its rules, where the reading starts.
+    mirrorPlacesForReading(this, helpBoxSize.width());
 }

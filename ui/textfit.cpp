@@ -54,9 +54,10 @@ void fitText(QWidget *control)
     QString text;
     if (const auto *label = qobject_cast<const QLabel *>(control)) text = label->text();
     if (const auto *button = qobject_cast<const QPushButton *>(control)) text = button->text();
-    if (hasCjk(text) && font.pixelSize() > 0) {
-        // Chinese, Japanese and Korean characters are squares that read ill squeezed: a text
-        // too long for its room is set smaller instead, down to the same share.
+    if (madeSmallerNotNarrowed(text) && font.pixelSize() > 0) {
+        // Chinese, Japanese and Korean characters are squares that read ill squeezed, Arabic
+        // letters join in their own widths: a text too long for its room is set smaller
+        // instead, down to the same share.
         const int least = qCeil(font.pixelSize() * narrowest);
         for (int px = font.pixelSize() - 1; !fits(control, font) && px >= least; --px)
             font.setPixelSize(px);
