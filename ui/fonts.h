@@ -19,15 +19,15 @@ QFont layoutFont(const QString &family, double points, bool bold = false, bool i
 QFont withColourEmoji(QFont font);
 
 // `face` followed by the face that letters what it lacks in its place (Cyrillic, Greek and
-// Vietnamese in Comic Neue), and by the face for the game's language's script when few faces carry it (Chinese,
-// Japanese, Korean, Arabic, Persian, Hebrew, Hindi; see scriptFace): a list
-// for QFont::setFamilies, tried letter by letter before the system's fallbacks.
+// Vietnamese in Comic Neue), and by the face for the game's language's script when few faces carry
+// it (Chinese, Japanese, Korean, Arabic, Persian, Hebrew, Hindi; see scriptFace): a list for
+// QFont::setFamilies, tried letter by letter before the system's fallbacks.
 QStringList withScriptFaces(const QString &face);
 
 // `font` for lettering `text` in one face: a text with letters its first face lacks (Cyrillic,
-// Greek, Vietnamese in Comic Neue) is lettered wholly in the face's stand-in (its "!" too), a text with Chinese, Japanese or
-// Korean characters wholly in the face for the game's language, a text in Arabic, Hebrew or
-// Devanagari letters wholly in that script's face. Other texts keep `font`.
+// Greek, Vietnamese in Comic Neue) is lettered wholly in the face's stand-in (its "!" too), a text
+// with Chinese, Japanese or Korean characters wholly in the face for the game's language, a text in
+// Arabic, Hebrew or Devanagari letters wholly in that script's face. Other texts keep `font`.
 QFont inOneFace(QFont font, const QString &text);
 
 // The face for Chinese, Japanese or Korean text in `language` ("ja_JP", "zh_CN"); empty for
