@@ -140,6 +140,9 @@ void MainWindow::buildControls()
     Label8->setGeometry(435, 428, 66, 31);
     Label8->setFont(layoutFont(QStringLiteral("Comic Sans MS"), 11.25, true));
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // One face for the whole word, as the panel's headings: Andika's Cyrillic with Comic Neue's
+    // "!" would mix two builds in one word.
+    inOneFaceOnBaseline(Label8);
     fitText(Label8);
     setTextColour(Label8, rgb(255, 0, 0));
     Label8->setCursor(Qt::PointingHandCursor);

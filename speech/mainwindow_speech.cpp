@@ -6,8 +6,7 @@
 #include "speech/announcer.h"
 #include "speech/boardfocus.h"
 #include "speech/spokennames.h"
-
-#include <QKeySequence>
+#include "ui/helpbox.h"
 
 void MainWindow::buildSpeech()
 {
@@ -100,9 +99,7 @@ void MainWindow::speakTrace()
     if (gamestate != QLatin1String("PLAY")) return;
     const Opening opening = findOpening(b, start, entry, trace, carstate.carblock);
     if (opening.way != Opening::Way::None)
-        say(openingSentence(opening, b,
-                            QKeySequence(Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText)),
-            Weight::Answer);
+        say(openingSentence(opening, b, keyName(Qt::SHIFT | Qt::Key_R)), Weight::Answer);
     else if (trace.end == RoadEnd::Empty)
         say(noOpeningSentence(), Weight::Answer);
 }

@@ -174,6 +174,13 @@ class TestLanguageWindow : public QObject
                                   << "がんばって！…運がたっぷりいるよ"
                                   << "キー操作：矢印キー"
                                   << QStringList{"Space で", "Ctrl+Q", "Shift+R"};
+        QTest::newRow("Turkish") << "tr_TR"
+                                 << "Bitiş sayısı"
+                                 << "Nasıl oynanır"
+                                 << "Adın"
+                                 << "satır 1, sütun 1"
+                                 << "BOL ŞANS!"
+                                 << "Tuşlar:" << QStringList{"Home", "Esc", "Tab"};
         QTest::newRow("Ukrainian")
             << "uk_UA"
             << "Кількість фінішів"
@@ -181,7 +188,7 @@ class TestLanguageWindow : public QObject
             << "Твоє ім’я"
             << "ряд 1, стовпець 1"
             << "УДАЧІ! ...І ПОБІЛЬШЕ!"
-            << "Клавіші: стрілки" << QStringList{"Пропуск суне", "Ctrl+Q", "Shift+R"};
+            << "Клавіші: стрілки" << QStringList{"Пробіл суне", "Ctrl+Q", "Shift+R"};
     }
     void window()
     {
@@ -243,6 +250,10 @@ class TestLanguageWindow : public QObject
         QVERIFY(box);
         missing = lettersWithoutFace(box);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        // A Chinese or Japanese full stop holds its own room: no space follows it.
+        const auto *keys = box->findChild<QLabel *>(QStringLiteral("LabelKeys"));
+        QVERIFY(keys);
+        QVERIFY2(!keys->text().contains(QStringLiteral("\u3002 ")), qPrintable(keys->text()));
         box->close();
     }
 
