@@ -178,7 +178,7 @@ class TestLanguage : public QObject
             {"hu_HU", points, 1, "1 pont"},       {"hu_HU", points, 230, "230 pont"},
             {"hu_HU", seconds, 5, "5 másodperc"}, {"tr_TR", points, 230, "230 puan"},
             {"sv_SE", seconds, 1, "1 sekund"},    {"sv_SE", seconds, 3, "3 sekunder"},
-            {"ja_JP", points, 230, "230点"},      {"zh_CN", seconds, 5, "5 秒"},
+            {"ja_JP", points, 230, "230点"},      {"zh_CN", seconds, 5, "5秒"},
             {"ko_KR", points, 10, "10점"},        {"de_DE", seconds, 1, "1 Sekunde"},
             {"fr_FR", seconds, 2, "2 secondes"},  {"pt_BR", seconds, 10, "10 segundos"},
         };

@@ -188,7 +188,7 @@ class TestLanguageWindow : public QObject
             << "Твоє ім’я"
             << "ряд 1, стовпець 1"
             << "УДАЧІ! ...І ПОБІЛЬШЕ!"
-            << "Клавіші: стрілки" << QStringList{"Пробіл суне", "Ctrl+Q", "Shift+R"};
+            << "Клавіші: стрілки" << QStringList{"Пробіл пересуває", "Ctrl+Q", "Shift+R"};
     }
     void window()
     {

@@ -64,16 +64,16 @@
     <message>
         <source>Speech brief</source>
         <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
-        <translation>Hlas: stručně</translation>
+        <translation>Řeč: stručná</translation>
     </message>
     <message>
         <source>Speech silent</source>
         <extracomment>the game&apos;s own announcements are off; the screen reader still reads the places</extracomment>
-        <translation>Hlas: ticho</translation>
+        <translation>Řeč: vypnutá</translation>
     </message>
     <message>
         <source>Speech full</source>
-        <translation>Hlas: vše</translation>
+        <translation>Řeč: úplná</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@ samo, do jednoho z cílů.</translation>
         <source>Without options the game starts. The options every Qt program takes,
 such as -platform, -style and -reverse, are passed on to Qt.
 </source>
-        <translation>Bez voleb se spustí hra. Volby, které bere každý program v Qt,
+        <translation>Bez voleb se spustí hra. Volby, které přijímá každý program v Qt,
 například -platform, -style a -reverse, se předají Qt.
 </translation>
     </message>
@@ -170,7 +170,7 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
         <extracomment>in the rules, beside a picture of an exit</extracomment>
-        <translation>Vyhraješ, když auto úspěšně dovedeš do „cíle“.</translation>
+        <translation>Vyhraješ, když auto dovedeš do „cíle“.</translation>
     </message>
     <message>
         <source>How to play?</source>
@@ -180,12 +180,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
         <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
-        <translation>LEVÝM TLAČÍTKEM MYŠI posuneš silnici na prázdné pole.</translation>
+        <translation>LEVÝM TLAČÍTKEM MYŠI posuneš dílek na prázdné pole.</translation>
     </message>
     <message>
         <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
         <extracomment>in the rules: a right click on a tile turns it a quarter turn</extracomment>
-        <translation>PRAVÝM TLAČÍTKEM MYŠI otočíš silnici po směru hodinových ručiček.</translation>
+        <translation>PRAVÝM TLAČÍTKEM MYŠI otočíš dílek po směru hodinových ručiček.</translation>
     </message>
     <message>
         <source>Get the idea?</source>
@@ -210,12 +210,12 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation>W také řekne, co cestu blokuje, a jeden tah, který ji otevře. Kus silnice se jmenuje podle svých otevřených stran, v pořadí nahoru, doprava, dolů, doleva.</translation>
+        <translation>W také řekne, co cestu blokuje, a jeden tah, který ji otevře. Dílek se jmenuje podle svých otevřených stran, v pořadí nahoru, doprava, dolů, doleva.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>Klávesy: šipky se pohybují po ploše a čtou každé pole. %1 posune dílek nebo nechá stan skočit. R otočí dílek. W řekne, kam vede cesta. C řekne, kde je auto. %2 se šipkou přečte celý řádek nebo sloupec. %3 skočí na auto, E na prázdné pole, X na nejbližší cíl. G pošle auto hned na cestu. P hru pozastaví. N nebo F2 začne hru. %4 schová banner. V přepne hlas na vše, stručně nebo ticho. %5 přechází mezi plochou a tlačítky. F1 je tato nápověda; %6 hru ukončí.</translation>
+        <translation>Klávesy: šipky se pohybují po ploše a čtou každé pole. %1 posune dílek nebo nechá stan skočit. R otočí dílek. W řekne, kam vede cesta. C řekne, kde je auto. %2 se šipkou přečte celý řádek nebo sloupec. %3 skočí na auto, E na prázdné pole, X na nejbližší cíl. G pošle auto hned na cestu. P hru pozastaví. N nebo F2 začne hru. %4 schová banner. V přepíná řeč: úplná, stručná, vypnutá. %5 přechází mezi plochou a tlačítky. F1 je tato nápověda; %6 hru ukončí.</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -328,7 +328,7 @@ například -platform, -style a -reverse, se předají Qt.
     <message>
         <source>Exit game</source>
         <extracomment>a button that closes the game</extracomment>
-        <translation>Konec hry</translation>
+        <translation>Ukončit hru</translation>
     </message>
     <message>
         <source>Number of exitpoint</source>
@@ -371,7 +371,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Tohle jméno se může dostat do TOP 10!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Tohle jméno se může dostat do top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -446,17 +447,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>prázdno</translation>
+        <translation>prázdné pole</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>rovně napříč</translation>
+        <translation>rovinka vodorovně</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>rovně nahoru dolů</translation>
+        <translation>rovinka svisle</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -492,7 +493,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>cedule START</translation>
+        <translatorcomment>spoken: no capitals</translatorcomment>
+        <translation>cedule Start</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -519,11 +521,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, tady auto čeká</translation>
+        <translation>start, tady auto čeká</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>left</source>
@@ -578,7 +580,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Ultra Hard!</source>
         <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
-        <translation>Ultra těžké!</translation>
+        <translation>Ultratěžké!</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -755,7 +757,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Hned zablokováno: %1: %2, zavřené pro auto jedoucí %3</translation>
+        <translatorcomment>%2 is a tile of any gender (zatáčka, křižovatka, rovinka): a clause, not an adjective that must agree with it</translatorcomment>
+        <translation>Hned zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
@@ -792,9 +795,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Po %n dílku zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
-            <numerusform>Po %n dílcích zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
-            <numerusform>Po %n dílcích zablokováno: %1: %2, zavřené pro auto jedoucí %3</numerusform>
+            <numerusform>Po %n dílku zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
+            <numerusform>Po %n dílcích zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
+            <numerusform>Po %n dílcích zablokováno: %1: %2, tudy auto jedoucí %3 neprojede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -925,7 +928,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Nová hra; auto vyjede za %1 s</translation>
+        <translatorcomment>a word, never &quot;s&quot;, which a synthesizer reads as the letter; %1 is 10 to 50 in tens, so always sekund</translatorcomment>
+        <translation>Nová hra; auto vyjede za %1 sekund</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -949,7 +953,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Exits: %1; countdown: %2 seconds</source>
         <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
-        <translation>Cílů: %1; odpočet: %2 s</translation>
+        <translation>Cílů: %1; odpočet: %2 sekund</translation>
     </message>
     <message>
         <source>The car is off</source>
@@ -959,16 +963,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points; untimed, so not for the top ten</source>
         <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
-        <translation>Výhra! Bodů: %1; bez odpočtu, takže ne do TOP 10</translation>
+        <translatorcomment>spoken: top 10 in small letters is read &quot;top deset&quot;, capitals are spelled out</translatorcomment>
+        <translation>Výhra! Bodů: %1; bez odpočtu, takže ne do top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
         <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
-        <translation>Výhra! Bodů: %1, %2. místo v TOP 10</translation>
+        <translation>Výhra! Bodů: %1, %2. místo v top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, not in the top ten</source>
-        <translation>Výhra! Bodů: %1, do TOP 10 to nestačilo</translation>
+        <translation>Výhra! Bodů: %1, do top 10 to nestačilo</translation>
     </message>
     <message>
         <source>You lost: the car ran into a tent at %1</source>
@@ -982,7 +987,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
-        <translation>Prohra: %1 je zavřené pro auto jedoucí %2</translation>
+        <translatorcomment>%1 is &quot;řádek 1, sloupec 1&quot;: &quot;pole&quot; carries the gender that zavřené agrees with</translatorcomment>
+        <translation>Prohra: pole %1 je zavřené pro auto jedoucí %2</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -1008,12 +1014,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Game given up; press N for a new one</source>
         <extracomment>said when Escape gives up a game while the car drives</extracomment>
-        <translation>Hra vzdána; stiskni N pro novou</translation>
+        <translation>Hra vzdána; stiskni N a začni novou</translation>
     </message>
     <message>
         <source>Game put away; press N for a new one</source>
         <extracomment>said when Escape puts a won or lost game away</extracomment>
-        <translation>Hra uklizena; stiskni N pro novou</translation>
+        <translation>Hra uklizena; stiskni N a začni novou</translation>
     </message>
     <message>
         <source>The car has not left yet: press G to send it</source>
@@ -1023,7 +1029,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Hra běží: Escape ji vzdá nebo uklidí</translation>
+        <translation>Hra běží: Esc ji vzdá nebo uklidí</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1036,12 +1042,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto čeká na STARTU</translation>
+        <translation>Auto čeká na startu</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto čeká na STARTU; odpočet %1</translation>
+        <translation>Auto čeká na startu; odpočet %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1071,17 +1077,18 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>No countdown, so no place in the Top Ten</source>
         <extracomment>shown under the banner after a win without countdown</extracomment>
-        <translation>Bez odpočtu, takže žádné místo v TOP 10</translation>
+        <translatorcomment>also read aloud with the banner: no capitals</translatorcomment>
+        <translation>Bez odpočtu, takže žádné místo v top 10</translation>
     </message>
     <message>
         <source>You failed to make it to the Top Ten</source>
         <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
-        <translation>Do TOP 10 to tentokrát nestačilo</translation>
+        <translation>Do top 10 to tentokrát nestačilo</translation>
     </message>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>Tvoje body jsou na %1. místě v TOP 10</translation>
+        <translation>Tvoje body jsou na %1. místě v top 10</translation>
     </message>
 </context>
 </TS>

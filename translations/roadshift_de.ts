@@ -380,7 +380,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Dieser Name schafft es vielleicht in die TOP TEN!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Dieser Name schafft es vielleicht in die Top Ten!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -447,7 +448,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START-Schild</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>Startschild</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -456,11 +458,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, hier wartet das Auto</translation>
+        <translation>Start, hier wartet das Auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>; </source>
@@ -873,12 +875,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto wartet am START</translation>
+        <translation>Auto wartet am Start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto wartet am START; Countdown %1</translation>
+        <translation>Auto wartet am Start; Countdown %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -926,7 +928,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Ein Spiel läuft: Escape gibt es auf oder räumt es weg</translation>
+        <translation>Ein Spiel läuft: Esc gibt es auf oder räumt es weg</translation>
     </message>
     <message>
         <source>Sound on</source>

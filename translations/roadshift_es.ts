@@ -394,8 +394,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>&quot;Top 10&quot; is how Spanish writes such a table (as in the charts).</translatorcomment>
-        <translation>¡Este nombre puede entrar en el TOP 10!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>¡Este nombre puede entrar en el Top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -463,7 +463,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>cartel de SALIDA</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>cartel de salida</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -472,11 +473,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>SALIDA, aquí espera el auto</translation>
+        <translation>salida, aquí espera el auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>SALIDA</translation>
+        <translation>salida</translation>
     </message>
     <message>
         <source>; </source>
@@ -890,12 +891,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>El auto espera en la SALIDA</translation>
+        <translation>El auto espera en la salida</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>El auto espera en la SALIDA; cuenta regresiva: %1</translation>
+        <translation>El auto espera en la salida; cuenta regresiva: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -943,7 +944,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Hay una partida: Escape la abandona o la quita</translation>
+        <translation>Hay una partida: Esc la abandona o la quita</translation>
     </message>
     <message>
         <source>Sound on</source>

@@ -401,7 +401,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Ce nom entrera peut-être dans le TOP 10&#xa0;!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Ce nom entrera peut-être dans le Top 10&#xa0;!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -468,8 +469,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translatorcomment>DÉPART as lettered on the sign.</translatorcomment>
-        <translation>panneau DÉPART</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>panneau Départ</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -478,11 +479,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>DÉPART, la voiture attend ici</translation>
+        <translation>départ, la voiture attend ici</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>DÉPART</translation>
+        <translation>départ</translation>
     </message>
     <message>
         <source>; </source>
@@ -897,12 +898,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Voiture en attente au DÉPART</translation>
+        <translation>Voiture en attente au départ</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Voiture en attente au DÉPART&#xa0;; compte à rebours %1</translation>
+        <translation>Voiture en attente au départ&#xa0;; compte à rebours %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -950,7 +951,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Une partie est en cours&#xa0;: Escape l&apos;abandonne ou la range</translation>
+        <translation>Une partie est en cours&#xa0;: Échap l&apos;abandonne ou la range</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1111,8 +1112,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is the English text&apos;s own charm; the French is correct. &quot;#&quot; is not used for ranks in French, &quot;n°&quot; is.</translatorcomment>
-        <translation>Ton score est classé n°&#xa0;%1 au Top 10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;n°&quot; is read as the letter n)</translatorcomment>
+        <translation>Ton score est classé numéro&#xa0;%1 au Top 10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>

@@ -175,7 +175,7 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
     <message>
         <source>How to play?</source>
         <extracomment>a heading in the rules, over the mouse buttons&apos; use</extracomment>
-        <translation>Hogyan játssz?</translation>
+        <translation>Hogyan kell játszani?</translation>
     </message>
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
@@ -215,7 +215,8 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>Billentyűk: a nyilak a táblán mozognak, és felolvassák a mezőket. A %1 eltolja a lapkát, vagy ugrásra bírja a sátrat. Az R forgatja a lapkát. A W megmondja, hová vezet az út. A C megmondja, hol van az autó. A %2 egy nyíllal felolvassa az egész sort vagy oszlopot. A %3 az autóhoz, az E az üres mezőre, az X a legközelebbi célhoz visz. A G azonnal elindítja az autót. A P szünetet tart. Az N vagy az F2 új játékot kezd. A %4 elteszi a szalagot. A V a beszédet teljesre, rövidre vagy némára állítja. A %5 a tábla és a gombok között vált. Az F1 ez a súgó; a %6 kilép.</translation>
+        <translatorcomment>the articles follow the key names as printed on Hungarian keycaps: a Szóköz, a Shift, a Home, az Esc, a Tab, a Ctrl+Q</translatorcomment>
+        <translation>Billentyűk: a nyilak a táblán mozognak, és felolvassák a mezőket. A %1 eltolja a lapkát, vagy ugrásra bírja a sátrat. Az R forgatja a lapkát. A W megmondja, hová vezet az út. A C megmondja, hol van az autó. A %2 egy nyíllal felolvassa az egész sort vagy oszlopot. A %3 az autóhoz, az E az üres mezőre, az X a legközelebbi célhoz visz. A G azonnal elindítja az autót. A P szünetet tart. Az N vagy az F2 új játékot kezd. Az %4 elteszi a szalagot. A V a beszédet teljesre, rövidre vagy némára állítja. A %5 a tábla és a gombok között vált. Az F1 ez a súgó; a %6 kilép.</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -269,7 +270,7 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
         <extracomment>caption under the rules&apos; first picture: a tile slides into the empty place next to it, from A to B; three short lines at most</extracomment>
-        <translation>Bal kattintás a lapkára: A pontból B pontba tolja</translation>
+        <translation>Bal kattintás a lapkára: az A pontból a B pontba tolja</translation>
     </message>
     <message>
         <source>Right-click on the tile to rotate it clockwise</source>
@@ -279,7 +280,7 @@ például a -platform, -style és -reverse kapcsolót, a Qt kapja meg.
     <message>
         <source>Guide the moving car from START until THE END!</source>
         <extracomment>caption under the rules&apos; third picture; START and THE END! name the sign and the exit tiles, write them as lettered there; three short lines at most</extracomment>
-        <translation>Vezesd a haladó autót a STARTtól a CÉLig!</translation>
+        <translation>Vezesd a haladó autót a START-tól a CÉL-ig!</translation>
     </message>
     <message>
         <source>PAUSED</source>
@@ -491,7 +492,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START tábla</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the hyphen keeps Start whole</translatorcomment>
+        <translation>Start-tábla</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -518,11 +520,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, itt vár az autó</translation>
+        <translation>Start, itt vár az autó</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>left</source>
@@ -592,7 +594,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Kids Only</source>
         <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
-        <translation>Csak gyerekeknek</translation>
+        <translation>Gyerekjáték</translation>
     </message>
     <message>
         <source>Time Stands Still!</source>
@@ -602,7 +604,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Előbb sétáltasd meg a kutyát!</translation>
+        <translatorcomment>short jokes, so they never run into the exits label beside them</translatorcomment>
+        <translation>Vidd le a kutyát!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -617,7 +620,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Gondolkodj gyorsabban!</translation>
+        <translation>Gondolkodj gyorsan!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
@@ -863,7 +866,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
         <translatorcomment>Suffixes after a placeholder would need vowel harmony: places and directions come after a colon.</translatorcomment>
-        <translation>Eltolva, irány: %1; most itt az üres mező</translation>
+        <translation>Eltolva %1; most itt az üres mező</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
@@ -924,12 +927,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Exits: %1; no countdown</source>
         <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
-        <translation>Célok: %1; nincs visszaszámlálás</translation>
+        <translation>Célok száma: %1; nincs visszaszámlálás</translation>
     </message>
     <message>
         <source>Exits: %1; countdown: %2 seconds</source>
         <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
-        <translation>Célok: %1; visszaszámlálás: %2 másodperc</translation>
+        <translation>Célok száma: %1; visszaszámlálás: %2 másodperc</translation>
     </message>
     <message>
         <source>The car is off</source>
@@ -1003,7 +1006,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Játék folyik: az Escape feladja vagy elteszi</translation>
+        <translation>Játék folyik: az Esc feladja vagy elteszi</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1016,12 +1019,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Az autó a STARTnál vár</translation>
+        <translation>Az autó a Startnál vár</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Az autó a STARTnál vár; visszaszámlálás: %1</translation>
+        <translation>Az autó a Startnál vár; visszaszámlálás: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1059,7 +1062,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>A pontjaid a %1. helyen állnak a top 10-ben</translation>
+        <translatorcomment>no article before %1: &quot;a 1.&quot; would need &quot;az&quot;</translatorcomment>
+        <translation>Pontjaiddal %1. lettél a top 10-ben</translation>
     </message>
 </context>
 </TS>

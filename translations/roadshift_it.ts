@@ -386,7 +386,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Questo nome potrebbe entrare nella TOP TEN!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Questo nome potrebbe entrare nella Top Ten!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -453,7 +454,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>cartello START</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>cartello Start</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -462,11 +464,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, qui aspetta l&apos;auto</translation>
+        <translation>start, qui aspetta l&apos;auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>; </source>
@@ -881,12 +883,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>L&apos;auto aspetta allo START</translation>
+        <translation>L&apos;auto aspetta allo start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>L&apos;auto aspetta allo START; conto alla rovescia %1</translation>
+        <translation>L&apos;auto aspetta allo start; conto alla rovescia %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -934,7 +936,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>C&apos;è una partita: Escape la abbandona o la mette via</translation>
+        <translation>C&apos;è una partita: Esc la abbandona o la mette via</translation>
     </message>
     <message>
         <source>Sound on</source>

@@ -26,7 +26,7 @@
     <message>
         <source>Number of times you opened this game </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>ゲームを開いた回数 </translation>
+        <translation>ゲームを起動した回数 </translation>
     </message>
     <message>
         <source>Total number of games played until now </source>
@@ -215,7 +215,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>キー操作：矢印キーでボード上を動き、各マスを読み上げます。%1 でタイルをスライド、またはテントをジャンプさせます。R でタイルを回します。W で道の行き先を伝えます。C で車の位置を伝えます。%2 と矢印キーで行または列全体を読み上げます。%3 で車へ、E で空きマスへ、X で一番近いゴールへ移動します。G で今すぐ車を出発させます。P で一時停止。N または F2 でゲーム開始。%4 でバナーをしまいます。V で読み上げを「すべて」「簡潔」「なし」に切り替えます。%5 でボードとボタンの間を移動します。F1 はこのヘルプ、%6 で終了します。</translation>
+        <translation>キー操作：矢印キーでボード上を動き、各マスを読み上げます。%1 でタイルをスライド、またはテントをジャンプさせます。R でタイルを回します。W で道の行き先を、C で車の位置を読み上げます。%2 と矢印キーで行または列全体を読み上げます。%3 で車へ、E で空きマスへ、X で一番近いゴールへ移動します。G で今すぐ車を出発させます。P で一時停止。N または F2 でゲーム開始。%4 でバナーをしまいます。V で読み上げを「すべて」「簡潔」「なし」に切り替えます。%5 でボードとボタンの間を移動します。F1 はこのヘルプ、%6 で終了します。</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -229,7 +229,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>THE END!</source>
         <extracomment>lettered in capitals on every exit tile (a square of 60 px), on one or two lines split at the first space; keep it as short as the English</extracomment>
         <translatorcomment>ゴール! is what a Japanese race writes at its finish; the texts call the exits ゴール too, so a player meets one word for them.</translatorcomment>
-        <translation>ゴール!</translation>
+        <translation>ゴール！</translation>
     </message>
     <message>
         <source>START</source>
@@ -438,7 +438,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>%1 %2, car</source>
         <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
-        <translation>%1 %2（車）</translation>
+        <translatorcomment>no brackets in speech, and no 、 inside an item: the items of a row are joined with 、</translatorcomment>
+        <translation>%1 %2 車あり</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -625,7 +626,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Mission Impossible!</source>
         <extracomment>shown under a countdown of 10 to 19 seconds, the hardest; a joke after the film title, translate in spirit, short</extracomment>
         <translatorcomment>The film&apos;s Japanese title.</translatorcomment>
-        <translation>ミッション・インポッシブル！</translation>
+        <translation>ミッション：インポッシブル！</translation>
     </message>
 </context>
 <context>
@@ -887,7 +888,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>No game running; press N to start one</source>
         <extracomment>a key on the board while no game is being played</extracomment>
-        <translation>ゲームをしていません。N で始めます</translation>
+        <translation>ゲーム中ではありません。N で開始できます</translation>
     </message>
     <message>
         <source>Cannot turn a tent</source>
@@ -1000,7 +1001,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>The car has not left yet: press G to send it</source>
         <extracomment>said when Escape is pressed during the countdown, when a game cannot be given up yet</extracomment>
-        <translation>車はまだ出発していません：G で出発させます</translation>
+        <translation>車はまだ出発していません：G で出発できます</translation>
     </message>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
@@ -1023,7 +1024,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>車はスタートで待機中、カウントダウン%1</translation>
+        <translation>車はスタートで待機中、出発まであと%1秒</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>

@@ -26,7 +26,7 @@
     <message>
         <source>Number of times you opened this game </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>게임을 연 횟수 </translation>
+        <translation>게임을 실행한 횟수 </translation>
     </message>
     <message>
         <source>Total number of games played until now </source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Speech full</source>
-        <translation>음성: 전부</translation>
+        <translation>음성: 자세히</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
         <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
-        <translation>카운트다운이 0이 되면 차가 움직이기 시작해요. 차가 달릴 수 있게 알맞은 길을 만들어 주세요. 차가 도로 타일 하나를 지날 때마다 10&#xa0;점을 얻어요.</translation>
+        <translation>카운트다운이 0이 되면 차가 움직이기 시작해요. 차가 달릴 수 있게 알맞은 길을 만들어 주세요. 차가 도로 타일 하나를 지날 때마다 10점을 얻어요.</translation>
     </message>
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
@@ -195,7 +195,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>I know you&apos;re a smart fellow! Enjoy! ^_^</source>
         <extracomment>the rules&apos; friendly last words with a smiling face ^_^; translate in spirit</extracomment>
-        <translation>당신은 똑똑하니까 할 수 있어요! 즐겁게 하세요!&#xa0;^_^</translation>
+        <translation>똑똑하니까 금방 할 수 있을 거예요! 즐겁게 하세요!&#xa0;^_^</translation>
     </message>
     <message>
         <source>M turns the sounds off and on.</source>
@@ -210,12 +210,12 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
         <extracomment>follows the keys paragraph</extracomment>
-        <translation>W는 길을 막는 것과 길을 여는 수 하나도 알려 줘요. 도로 조각은 열린 면을 위, 오른쪽, 아래, 왼쪽 순서로 불러요.</translation>
+        <translation>W는 길을 막는 것과 길을 여는 수 하나도 알려 줘요. 도로 타일은 열린 면을 위, 오른쪽, 아래, 왼쪽 순서로 불러요.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>키: 화살표 키로 판 위를 움직이며 칸마다 읽어 줘요. %1 키는 타일을 밀거나 텐트를 점프시켜요. R은 타일을 돌려요. W는 길이 어디로 가는지 알려 줘요. C는 차가 어디 있는지 알려 줘요. %2 키와 화살표 키는 줄 전체나 열 전체를 읽어요. %3 키는 차로, E는 빈칸으로, X는 가장 가까운 도착점으로 가요. G는 차를 바로 출발시켜요. P는 일시 정지. N이나 F2는 게임을 시작해요. %4 키는 배너를 치워요. V는 음성을 전부, 간단히, 끔으로 바꿔요. %5 키는 판과 버튼 사이를 오가요. F1은 이 도움말, %6 키는 끝내기예요.</translation>
+        <translation>키: 화살표 키로 판 위를 움직이며 칸마다 읽어 줘요. %1 키는 타일을 밀거나 텐트를 점프시켜요. R은 타일을 돌려요. W는 길이 어디로 가는지 알려 줘요. C는 차가 어디 있는지 알려 줘요. %2 키와 화살표 키는 행 전체나 열 전체를 읽어요. %3 키는 차로, E는 빈칸으로, X는 가장 가까운 도착점으로 가요. G는 차를 바로 출발시켜요. P는 일시 정지. N이나 F2는 게임을 시작해요. %4 키는 배너를 치워요. V는 음성 안내를 자세히·간단히·끄기 중 하나로 바꿔요. %5 키는 판과 버튼 사이를 오가요. F1은 이 도움말, %6 키는 끝내기예요.</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -432,12 +432,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>; </source>
         <extracomment>between two places of a row or column read at once</extracomment>
-        <translation>; </translation>
+        <translatorcomment>Korean prose does not use the semicolon</translatorcomment>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 %2, car</source>
         <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
-        <translation>%1 %2, 차</translation>
+        <translatorcomment>no comma inside an item: the items of a row are joined with &quot;, &quot;</translatorcomment>
+        <translation>%1 %2 차 있음</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -619,7 +621,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>더 빨리 생각해!</translation>
+        <translation>더 빨리 생각해요!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
@@ -795,8 +797,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>The road runs %n tile(s), then loops back to %1</source>
         <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
+        <translatorcomment>%1 is always &quot;N행 N열&quot;: 열 takes 로</translatorcomment>
         <translation>
-            <numerusform>길이 타일 %n개를 지나 %1(으)로 되돌아와 빙빙 돌아요</numerusform>
+            <numerusform>길이 타일 %n개를 지나 %1로 되돌아와 빙빙 돌아요</numerusform>
         </translation>
     </message>
     <message>
@@ -813,7 +816,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>%1; %2</source>
         <extracomment>two parts of one piece of advice: %1 the move, %2 what follows it</extracomment>
-        <translation>%1; %2</translation>
+        <translatorcomment>two sentences: Korean prose does not use the semicolon</translatorcomment>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Turn it once with R</source>
@@ -857,19 +861,19 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Road now %n tile(s); stops at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
         <translation>
-            <numerusform>길이 이제 타일 %n개; %1에서 멈춰요</numerusform>
+            <numerusform>이제 길은 타일 %n개이고, %1에서 멈춰요</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>%1 밀었어요; 이제 여기가 빈칸이에요</translation>
+        <translation>%1 밀었어요. 이제 여기가 빈칸이에요</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
         <extracomment>the tent jumps into the empty place wherever it is</extracomment>
-        <translatorcomment>A particle after a placeholder is written for both endings: %1(으)로.</translatorcomment>
-        <translation>텐트가 %1(으)로 점프했어요; 이제 빈칸은 여기, %2예요</translation>
+        <translatorcomment>%1 and %2 are always a place, &quot;N행 N열&quot;, which ends in 열: so 로 and 이에요, never the bracketed (으)로, which a speech synthesizer reads aloud</translatorcomment>
+        <translation>텐트가 %1로 점프했어요. 이제 빈칸은 여기, %2이에요</translation>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
@@ -886,7 +890,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>No game running; press N to start one</source>
         <extracomment>a key on the board while no game is being played</extracomment>
-        <translation>진행 중인 게임이 없어요; N을 눌러 시작해요</translation>
+        <translation>진행 중인 게임이 없어요. N을 눌러 시작해요</translation>
     </message>
     <message>
         <source>Cannot turn a tent</source>
@@ -902,11 +906,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car waits until you press G</source>
-        <translation>새 게임; G를 누를 때까지 차가 기다려요</translation>
+        <translation>새 게임이에요. G를 누를 때까지 차가 기다려요</translation>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>새 게임; 차가 %1초 뒤에 출발해요</translation>
+        <translation>새 게임이에요. 차가 %1초 뒤에 출발해요</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -925,12 +929,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Exits: %1; no countdown</source>
         <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
-        <translation>도착점: %1개; 카운트다운 없음</translation>
+        <translation>도착점 %1개, 카운트다운 없음</translation>
     </message>
     <message>
         <source>Exits: %1; countdown: %2 seconds</source>
         <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
-        <translation>도착점: %1개; 카운트다운: %2초</translation>
+        <translation>도착점 %1개, 카운트다운 %2초</translation>
     </message>
     <message>
         <source>The car is off</source>
@@ -940,7 +944,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points; untimed, so not for the top ten</source>
         <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
-        <translation>이겼어요! %1점; 시간 제한이 없어서 톱 10에는 안 들어가요</translation>
+        <translation>이겼어요! %1점이에요. 시간 제한이 없어서 톱 10에는 안 들어가요</translation>
     </message>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
@@ -980,7 +984,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Paused; press P to go on</source>
-        <translation>일시 정지; P를 누르면 계속해요</translation>
+        <translation>일시 정지했어요. P를 누르면 계속해요</translation>
     </message>
     <message>
         <source>Going on</source>
@@ -989,12 +993,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Game given up; press N for a new one</source>
         <extracomment>said when Escape gives up a game while the car drives</extracomment>
-        <translation>게임을 포기했어요; N을 누르면 새 게임</translation>
+        <translation>게임을 포기했어요. N을 누르면 새 게임을 해요</translation>
     </message>
     <message>
         <source>Game put away; press N for a new one</source>
         <extracomment>said when Escape puts a won or lost game away</extracomment>
-        <translation>게임을 치웠어요; N을 누르면 새 게임</translation>
+        <translation>게임을 치웠어요. N을 누르면 새 게임을 해요</translation>
     </message>
     <message>
         <source>The car has not left yet: press G to send it</source>
@@ -1022,7 +1026,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>차가 출발 지점에서 기다려요; 카운트다운 %1</translation>
+        <translatorcomment>%1 is the seconds left: a bare number after 카운트다운 is unclear when spoken</translatorcomment>
+        <translation>차가 출발 지점에서 기다려요. %1초 뒤에 출발해요</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1060,7 +1065,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>당신의 점수는 톱 10 중 %1위예요</translation>
+        <translation>점수가 톱 10에서 %1위를 차지했어요!</translation>
     </message>
 </context>
 </TS>

@@ -388,7 +388,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>Deze naam komt misschien in de TOP TIEN!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Deze naam komt misschien in de top tien!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -455,7 +456,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START-bord</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>startbord</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -465,11 +467,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, hier wacht de auto</translation>
+        <translation>start, hier wacht de auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>; </source>
@@ -886,12 +888,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto wacht bij START</translation>
+        <translation>Auto wacht bij de start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto wacht bij START; countdown %1</translation>
+        <translation>Auto wacht bij de start; countdown %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -939,7 +941,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Er loopt een spel: Escape geeft het op of ruimt het op</translation>
+        <translation>Er loopt een spel: Esc geeft het op of ruimt het op</translation>
     </message>
     <message>
         <source>Sound on</source>

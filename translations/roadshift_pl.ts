@@ -389,7 +389,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translation>To imię może trafić do TOP 10!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>To imię może trafić do Top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -456,7 +457,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>znak START</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>znak „Start”</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -465,11 +467,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, tu czeka auto</translation>
+        <translation>start, tu czeka auto</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>; </source>
@@ -892,12 +894,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Auto czeka przy znaku START</translation>
+        <translation>Auto czeka przy znaku „Start”</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Auto czeka przy znaku START; odliczanie: %1</translation>
+        <translation>Auto czeka przy znaku „Start”; odliczanie: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -945,7 +947,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Trwa gra: Escape ją przerywa albo odkłada</translation>
+        <translation>Trwa gra: Esc ją przerywa albo odkłada</translation>
     </message>
     <message>
         <source>Sound on</source>

@@ -388,8 +388,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>&quot;Top 10&quot; is how Brazilians name such a table (charts, lists); &quot;TOP DEZ&quot; is not said.</translatorcomment>
-        <translation>Este nome pode entrar no TOP 10!</translation>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
+        <translation>Este nome pode entrar no Top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -457,8 +457,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translatorcomment>INÍCIO as lettered on the sign.</translatorcomment>
-        <translation>placa de INÍCIO</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>placa de início</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -467,12 +467,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>INÍCIO, o carro espera aqui</translation>
+        <translation>início, o carro espera aqui</translation>
     </message>
     <message>
         <source>START</source>
         <translatorcomment>The sign&apos;s word; &quot;LARGADA&quot; (race start) would be 40 % longer than &quot;START&quot;. &quot;INÍCIO&quot; is used wherever the sign is named.</translatorcomment>
-        <translation>INÍCIO</translation>
+        <translation>início</translation>
     </message>
     <message>
         <source>; </source>
@@ -892,12 +892,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Carro esperando no INÍCIO</translation>
+        <translation>Carro esperando no início</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Carro esperando no INÍCIO; contagem regressiva %1</translation>
+        <translation>Carro esperando no início; contagem regressiva %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -945,7 +945,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Há uma partida: Escape desiste dela ou a guarda</translation>
+        <translation>Há uma partida: Esc desiste dela ou a guarda</translation>
     </message>
     <message>
         <source>Sound on</source>

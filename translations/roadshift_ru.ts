@@ -392,7 +392,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>&quot;Топ-10&quot; is the usual Russian word for such a table; used for the top ten throughout.</translatorcomment>
+        <translatorcomment>also the name box&apos;s spoken description: no capitals</translatorcomment>
         <translation>Это имя может попасть в топ-10!</translation>
     </message>
     <message>
@@ -460,7 +460,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>табличка СТАРТ</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the sign itself stays lettered in capitals</translatorcomment>
+        <translation>табличка «Старт»</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -469,11 +470,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>СТАРТ, здесь ждёт машина</translation>
+        <translation>старт, здесь ждёт машина</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>СТАРТ</translation>
+        <translation>старт</translation>
     </message>
     <message>
         <source>; </source>
@@ -537,17 +538,19 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>пусто</translation>
+        <translatorcomment>the term used everywhere else</translatorcomment>
+        <translation>пустая клетка</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>прямая поперёк</translation>
+        <translatorcomment>вдоль/поперёк give no direction on the board; горизонтальная/вертикальная do</translatorcomment>
+        <translation>прямая горизонтальная</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>прямая вдоль</translation>
+        <translation>прямая вертикальная</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -776,7 +779,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Дорога сразу уходит %1 с поля</translation>
+        <translation>Дорога сразу уходит %1 за край поля</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -901,12 +904,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START</source>
         <translatorcomment>Uses the START sign&apos;s name (&quot;табличка СТАРТ&quot;) so that СТАРТ needs no ending.</translatorcomment>
-        <translation>Машина ждёт у таблички СТАРТ</translation>
+        <translation>Машина ждёт у таблички «Старт»</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Машина ждёт у таблички СТАРТ; отсчёт: %1</translation>
+        <translation>Машина ждёт у таблички «Старт»; отсчёт: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -954,7 +957,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Игра идёт: Escape сдаёт её или убирает</translation>
+        <translation>Игра идёт: Esc сдаёт её или убирает</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1009,9 +1012,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Через %n плитку дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плитки дорога уходит %2 с поля, %1</numerusform>
-            <numerusform>Через %n плиток дорога уходит %2 с поля, %1</numerusform>
+            <numerusform>Через %n плитку дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плитки дорога уходит %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плиток дорога уходит %2 за край поля, %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1081,7 +1084,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Новая игра; машина поедет через %1 с</translation>
+        <translation>Новая игра; машина поедет через %1 секунд</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -1122,8 +1125,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translatorcomment>The English grammar slip (&quot;points is&quot;) is the English text&apos;s own charm; the Russian is correct. &quot;#&quot; is not used for ranks in Russian; &quot;1-е место&quot; is.</translatorcomment>
-        <translation>Твои очки: %1-е место в топ-10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;-е&quot; after a digit is read as a letter)</translatorcomment>
+        <translation>Твои очки: место %1 в топ-10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>

@@ -36,7 +36,7 @@
     <message>
         <source>Total number of blocks the car pass through </source>
         <extracomment>a caption in the statistics, right-aligned beside its number: how many road tiles the car has driven over; keep the closing space</extracomment>
-        <translation>Antal brickor bilen kört genom </translation>
+        <translation>Antal brickor bilen kört över </translation>
     </message>
     <message>
         <source>This session</source>
@@ -165,7 +165,7 @@ som -platform, -style och -reverse, skickas vidare till Qt.
     <message>
         <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
         <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
-        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör genom får du 10&#xa0;poäng.</translation>
+        <translation>När nedräkningen når noll börjar bilen köra. Du måste lägga en riktig väg som bilen kan köra på. För varje vägbricka den kör över får du 10&#xa0;poäng.</translation>
     </message>
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
@@ -205,7 +205,7 @@ som -platform, -style och -reverse, skickas vidare till Qt.
     <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation>%1 vrider tillbaka brickan. B går till rutan där vägen tar stopp; X igen går vidare till nästa mål.</translation>
+        <translation>%1 vrider tillbaka brickan. B går till rutan där vägen tar stopp; X en gång till går vidare till nästa mål.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
@@ -349,7 +349,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car move after...</source>
         <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
-        <translation>Bilen kör om...</translation>
+        <translatorcomment>&quot;Bilen kör om&quot; can be read as &quot;the car overtakes&quot;</translatorcomment>
+        <translation>Avfärd om...</translation>
     </message>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
@@ -450,12 +451,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>rak tvärs</translation>
+        <translation>rak vågrät</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>rak upp ner</translation>
+        <translation>rak lodrät</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -491,7 +492,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START-skylt</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out</translatorcomment>
+        <translation>startskylt</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -518,11 +520,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, bilen väntar här</translation>
+        <translation>start, bilen väntar här</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>left</source>
@@ -703,7 +705,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Score: %1</source>
         <extracomment>the score under the board, read by a screen reader; %1 is the points, e.g. &quot;230 points&quot;</extracomment>
-        <translation>Poäng: %1</translation>
+        <translatorcomment>%1 brings its own word: &quot;Resultat: 230 poäng&quot;</translatorcomment>
+        <translation>Resultat: %1</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -718,14 +721,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>The car leaves in under a second</source>
         <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
-        <translation>Bilen kör om mindre än en sekund</translation>
+        <translation>Bilen kör i väg om mindre än en sekund</translation>
     </message>
     <message numerus="yes">
         <source>The car leaves in %n second(s)</source>
         <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
         <translation>
-            <numerusform>Bilen kör om %n sekund</numerusform>
-            <numerusform>Bilen kör om %n sekunder</numerusform>
+            <numerusform>Bilen kör i väg om %n sekund</numerusform>
+            <numerusform>Bilen kör i väg om %n sekunder</numerusform>
         </translation>
     </message>
     <message>
@@ -873,7 +876,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>Sköts %1; den tomma rutan är här nu</translation>
+        <translation>Flyttade %1; den tomma rutan är här nu</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
@@ -915,7 +918,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Nytt spel; bilen kör om %1 sekunder</translation>
+        <translation>Nytt spel; bilen kör i väg om %1 sekunder</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -998,12 +1001,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Game given up; press N for a new one</source>
         <extracomment>said when Escape gives up a game while the car drives</extracomment>
-        <translation>Spelet uppgivet; tryck N för ett nytt</translation>
+        <translatorcomment>&quot;uppgiven&quot; means dejected</translatorcomment>
+        <translation>Du gav upp; tryck N för ett nytt</translation>
     </message>
     <message>
         <source>Game put away; press N for a new one</source>
         <extracomment>said when Escape puts a won or lost game away</extracomment>
-        <translation>Spelet undanlagt; tryck N för ett nytt</translation>
+        <translation>Du lade undan spelet; tryck N för ett nytt</translation>
     </message>
     <message>
         <source>The car has not left yet: press G to send it</source>
@@ -1013,7 +1017,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Ett spel pågår: Escape ger upp det eller lägger undan det</translation>
+        <translation>Ett spel pågår: Esc ger upp det eller lägger undan det</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1026,12 +1030,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Bilen väntar vid START</translation>
+        <translation>Bilen väntar vid start</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Bilen väntar vid START; nedräkning %1</translation>
+        <translation>Bilen väntar vid start; nedräkning %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>

@@ -21,12 +21,12 @@
     <message>
         <source>This game (accumulative)</source>
         <extracomment>a heading in the statistics: the numbers below count every game since the first start</extracomment>
-        <translation>Bu oyun (toplam)</translation>
+        <translation>Tüm zamanlar</translation>
     </message>
     <message>
         <source>Number of times you opened this game </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>Oyunu açma sayın </translation>
+        <translation>Oyunun açılma sayısı </translation>
     </message>
     <message>
         <source>Total number of games played until now </source>
@@ -107,7 +107,7 @@
         <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
 into one of the exits.</source>
         <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
-        <translation>Roadshift, bir bulmaca oyunu: kendi kendine giden arabayı çıkışlardan birine
+        <translation>Roadshift, bir bulmaca oyunu: kendi kendine giden arabayı bitişlerden birine
 ulaştırmak için yol parçalarını kaydır ve döndür.</translation>
     </message>
     <message>
@@ -205,7 +205,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
-        <translation>%1 parçayı geri çevirir. B yolun durduğu yere gider; X&apos;e yeniden basmak sonraki bitişe gider.</translation>
+        <translation>%1 parçayı geri çevirir. B yolun durduğu yere gider; X&apos;e yeniden basınca sonraki bitişe gider.</translation>
     </message>
     <message>
         <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
@@ -240,7 +240,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Pts</source>
         <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
-        <translation>pn</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>CLICK TO PLAY!</source>
@@ -285,7 +285,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translation>DURAKLADI</translation>
+        <translatorcomment>the player took a break: MOLA; DURAKLADI would mean it stalled by itself, and DURAKLATILDI is too long for the cover (it would be narrowed past reading)</translatorcomment>
+        <translation>MOLA</translation>
     </message>
     <message>
         <source>press P to play on</source>
@@ -492,7 +493,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>START tabelası</translation>
+        <translatorcomment>spoken: Start, not START, which a synthesizer may spell out</translatorcomment>
+        <translation>Start tabelası</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -519,29 +521,30 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>START, araba burada bekler</translation>
+        <translation>Start, araba burada bekler</translation>
     </message>
     <message>
         <source>START</source>
         <translatorcomment>START as Turkish races write it on the sign; the button says BAŞLA!.</translatorcomment>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>left</source>
         <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
-        <translation>sol</translation>
+        <translatorcomment>a direction with its own case ending, so no suffix has to follow a placeholder: &quot;sola doğru giden araba&quot;</translatorcomment>
+        <translation>sola doğru</translation>
     </message>
     <message>
         <source>right</source>
-        <translation>sağ</translation>
+        <translation>sağa doğru</translation>
     </message>
     <message>
         <source>up</source>
-        <translation>yukarı</translation>
+        <translation>yukarı doğru</translation>
     </message>
     <message>
         <source>down</source>
-        <translation>aşağı</translation>
+        <translation>aşağı doğru</translation>
     </message>
     <message>
         <source>row %1: %2</source>
@@ -579,7 +582,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Ultra Hard!</source>
         <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
-        <translation>Ultra Zor!</translation>
+        <translatorcomment>sentence case, as Turkish writes such labels; only the film title Görevimiz Tehlike! keeps its capitals</translatorcomment>
+        <translation>Ultra zor!</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -594,12 +598,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Kids Only</source>
         <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
-        <translation>Sadece Çocuklar</translation>
+        <translation>Çocuk oyuncağı</translation>
     </message>
     <message>
         <source>Time Stands Still!</source>
         <extracomment>shown under the countdown setting past 50 seconds: no countdown at all, the car waits until it is sent; a joke in the spirit of the others, short</extracomment>
-        <translation>Zaman Durdu!</translation>
+        <translation>Zaman durdu!</translation>
     </message>
     <message>
         <source>Walk the dog 1st!</source>
@@ -609,17 +613,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Sit Down and Relax</source>
         <extracomment>shown under a countdown of 40 to 49 seconds: plenty of time; translate in spirit, short</extracomment>
-        <translation>Otur ve Dinlen</translation>
+        <translation>Otur ve dinlen</translation>
     </message>
     <message>
         <source>Take it Easy</source>
         <extracomment>shown under a countdown of 30 to 39 seconds; translate in spirit, short</extracomment>
-        <translation>Acele Etme</translation>
+        <translation>Acele etme</translation>
     </message>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Daha Hızlı Düşün!</translation>
+        <translation>Daha hızlı düşün!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
@@ -753,11 +757,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Hemen kapanıyor: %1: %2, %3 yönünde giden araba giremez</translation>
+        <translation>Hemen kapanıyor: %1: %2, %3 giden araba giremez</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Yol hemen bitiyor ve %1 yönünde tahtadan çıkıyor</translation>
+        <translation>Yol hemen bitiyor ve %1 tahtadan çıkıyor</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -783,14 +787,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>%n parça sonra kapanıyor: %1: %2, %3 yönünde giden araba giremez</numerusform>
+            <numerusform>%n parça sonra kapanıyor: %1: %2, %3 giden araba giremez</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Yol %n parça sonra %2 yönünde tahtadan çıkıyor: %1</numerusform>
+            <numerusform>Yol %n parça sonra %2 tahtadan çıkıyor: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -847,7 +851,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>No tile next to it joins the road as it lies</source>
         <extracomment>advice on the empty place that blocks the road: no tile beside it would join the road</extracomment>
-        <translation>Yanındaki hiçbir parça, durduğu hâliyle yolu birleştirmiyor</translation>
+        <translation>Yanındaki hiçbir parça şu hâliyle yola bağlanmıyor</translation>
     </message>
     <message>
         <source>Road reaches the exit at %1!</source>
@@ -864,8 +868,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translatorcomment>Turkish case endings cannot follow a placeholder whose last vowel is unknown: places come after a colon (&quot;Bitiş: satır 2, sütun 3&quot;) and directions before a word of their own (&quot;sol yönünde&quot;).</translatorcomment>
-        <translation>%1 yönünde kaydırıldı; boş kare artık burada</translation>
+        <translatorcomment>Turkish case endings cannot follow a placeholder whose last vowel is unknown: places come after a colon (&quot;Bitiş: satır 2, sütun 3&quot;) and directions bring their own ending (&quot;sola doğru&quot;)</translatorcomment>
+        <translation>%1 kaydırıldı; boş kare artık burada</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
@@ -964,7 +968,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
-        <translation>Kaybettin: %1, %2 yönünde giden arabaya kapalı</translation>
+        <translation>Kaybettin: %1, %2 giden arabaya kapalı</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -973,7 +977,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You lost: the car left the board at %1, heading %2</source>
         <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
-        <translation>Kaybettin: araba %2 yönünde tahtadan çıktı: %1</translation>
+        <translation>Kaybettin: araba %2 tahtadan çıktı: %1</translation>
     </message>
     <message>
         <source>You lost</source>
@@ -1005,7 +1009,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Bir oyun sürüyor: Escape onu bırakır ya da kaldırır</translation>
+        <translation>Bir oyun sürüyor: Esc onu bırakır ya da kaldırır</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1018,17 +1022,17 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Araba START&apos;ta bekliyor</translation>
+        <translation>Araba Start&apos;ta bekliyor</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Araba START&apos;ta bekliyor; geri sayım %1</translation>
+        <translation>Araba Start&apos;ta bekliyor; geri sayım %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
         <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
-        <translation>Araba: %1, %2 yönünde gidiyor</translation>
+        <translation>Araba: %1, %2 gidiyor</translation>
     </message>
     <message>
         <source>Car stopped off the board</source>

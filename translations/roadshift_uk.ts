@@ -16,7 +16,7 @@
     <message>
         <source>Stats</source>
         <extracomment>the about box&apos;s second tab, with the numbers of games played, won and lost</extracomment>
-        <translation>Підсумки</translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>This game (accumulative)</source>
@@ -107,7 +107,7 @@
         <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
 into one of the exits.</source>
         <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
-        <translation>Roadshift — гра-головоломка: сувай і повертай плитки з дорогою, щоб машина,
+        <translation>Roadshift — гра-головоломка: пересувай і повертай плитки з дорогою, щоб машина,
 яка їде сама, дісталася одного з фінішів.</translation>
     </message>
     <message>
@@ -180,7 +180,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
         <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
-        <translation>ЛІВОЮ КНОПКОЮ МИШІ сувай плитку в порожню клітинку.</translation>
+        <translation>ЛІВОЮ КНОПКОЮ МИШІ пересувай плитку в порожню клітинку.</translation>
     </message>
     <message>
         <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
@@ -215,7 +215,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>Клавіші: стрілки ведуть полем і читають кожну клітинку. %1 суне плитку або змушує намет стрибнути. R повертає плитку. W каже, куди веде дорога. C каже, де машина. %2 зі стрілкою читає весь ряд або стовпець. %3 веде до машини, E до порожньої клітинки, X до найближчого фінішу. G одразу відправляє машину в дорогу. P ставить паузу. N або F2 починає гру. %4 прибирає банер. V перемикає озвучення: повне, коротке або вимкнене. %5 переходить між полем і кнопками. F1 — ця довідка; %6 — вихід.</translation>
+        <translation>Клавіші: стрілки ведуть полем і читають кожну клітинку. %1 пересуває плитку або змушує намет стрибнути. R повертає плитку. W каже, куди веде дорога. C каже, де машина. %2 зі стрілкою читає весь ряд або стовпець. %3 веде до машини, E до порожньої клітинки, X до найближчого фінішу. G одразу відправляє машину в дорогу. P ставить паузу. N або F2 починає гру. %4 прибирає банер. V перемикає озвучення: повне, коротке або вимкнене. %5 переходить між полем і кнопками. F1 — ця довідка; %6 — вихід.</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -445,17 +445,18 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>порожньо</translation>
+        <translation>порожня клітинка</translation>
     </message>
     <message>
         <source>straight across</source>
         <extracomment>a straight road from the left side to the right side</extracomment>
-        <translation>пряма впоперек</translation>
+        <translatorcomment>вздовж/впоперек give no direction on the board; горизонтальна/вертикальна do</translatorcomment>
+        <translation>пряма горизонтальна</translation>
     </message>
     <message>
         <source>straight up down</source>
         <extracomment>a straight road from the top side to the bottom side</extracomment>
-        <translation>пряма вздовж</translation>
+        <translation>пряма вертикальна</translation>
     </message>
     <message>
         <source>crossing</source>
@@ -491,7 +492,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>табличка СТАРТ</translation>
+        <translatorcomment>spoken: no capitals, which a synthesizer may spell out; the quotes are silent</translatorcomment>
+        <translation>табличка «Старт»</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -518,11 +520,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>СТАРТ, тут чекає машина</translation>
+        <translation>старт, тут чекає машина</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>СТАРТ</translation>
+        <translation>старт</translation>
     </message>
     <message>
         <source>left</source>
@@ -583,7 +585,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Medium</source>
         <extracomment>difficulty shown under the number of exits when there are 2 exits</extracomment>
-        <translation>Середній</translation>
+        <translation>Середньо</translation>
     </message>
     <message>
         <source>Novice</source>
@@ -760,7 +762,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Дорога одразу йде %1 з поля</translation>
+        <translation>Дорога одразу йде %1 за край поля</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -801,9 +803,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>Через %n плитку дорога йде %2 з поля, %1</numerusform>
-            <numerusform>Через %n плитки дорога йде %2 з поля, %1</numerusform>
-            <numerusform>Через %n плиток дорога йде %2 з поля, %1</numerusform>
+            <numerusform>Через %n плитку дорога йде %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плитки дорога йде %2 за край поля, %1</numerusform>
+            <numerusform>Через %n плиток дорога йде %2 за край поля, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -822,10 +824,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>then the road runs %n tile(s) and stops at %1</source>
         <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
+        <translatorcomment>no lone й after a consonant (і/й euphony, and a synthesizer reads it as the letter name)</translatorcomment>
         <translation>
-            <numerusform>тоді дорога йде %n плитку й уривається, %1</numerusform>
-            <numerusform>тоді дорога йде %n плитки й уривається, %1</numerusform>
-            <numerusform>тоді дорога йде %n плиток й уривається, %1</numerusform>
+            <numerusform>тоді дорога йде %n плитку, а потім уривається, %1</numerusform>
+            <numerusform>тоді дорога йде %n плитки, а потім уривається, %1</numerusform>
+            <numerusform>тоді дорога йде %n плиток, а потім уривається, %1</numerusform>
         </translation>
     </message>
     <message>
@@ -925,7 +928,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>Нова гра; машина рушить через %1 с</translation>
+        <translatorcomment>a word, never the abbreviation с, which a synthesizer reads as the letter; %1 is 10, 20, 30, 40 or 50, so always секунд</translatorcomment>
+        <translation>Нова гра; машина рушить через %1 секунд</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -986,12 +990,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>You lost: the car left the board</source>
-        <translation>Програш: машина з’їхала з поля</translation>
+        <translation>Програш: машина виїхала за край поля</translation>
     </message>
     <message>
         <source>You lost: the car left the board at %1, heading %2</source>
         <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
-        <translation>Програш: машина з’їхала з поля %2, %1</translation>
+        <translation>Програш: машина виїхала %2 за край поля, %1</translation>
     </message>
     <message>
         <source>You lost</source>
@@ -1023,7 +1027,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>A game is on: Escape gives it up, or puts it away</source>
         <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
-        <translation>Гра йде: Escape здає її або прибирає</translation>
+        <translation>Гра йде: Esc здає її або прибирає</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1036,12 +1040,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Машина чекає біля таблички СТАРТ</translation>
+        <translation>Машина чекає біля таблички «Старт»</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>Машина чекає біля таблички СТАРТ; відлік: %1</translation>
+        <translation>Машина чекає біля таблички «Старт»; відлік: %1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1081,7 +1085,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>Твої очки: %1-е місце в топ-10</translation>
+        <translatorcomment>also read aloud with the won banner: no abbreviation a synthesizer spells out (&quot;-е&quot; after a digit is read as a letter)</translatorcomment>
+        <translation>Твої очки: місце %1 у топ-10</translation>
     </message>
 </context>
 </TS>

@@ -46,12 +46,12 @@
     <message>
         <source>Number of games won </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>赢的局数 </translation>
+        <translation>获胜局数 </translation>
     </message>
     <message>
         <source>Number of games lost </source>
         <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
-        <translation>输的局数 </translation>
+        <translation>失败局数 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -165,7 +165,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
         <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
-        <translation>倒计时归零时，你的小车就会出发。你要为它铺好一条能走的路。小车每驶过一块道路方块，你就得到 10&#xa0;分。</translation>
+        <translation>倒计时归零时，你的小车就会出发。你要为它铺好一条能走的路。小车每驶过一块道路方块，你就得到 10分。</translation>
     </message>
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
@@ -180,7 +180,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
         <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
-        <translation>用鼠标左键把道路移到空格里。</translation>
+        <translation>用鼠标左键把道路移到空位里。</translation>
     </message>
     <message>
         <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
@@ -215,7 +215,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
-        <translation>按键：方向键在棋盘上移动并朗读每一格。%1 滑动方块，或让帐篷跳走。R 旋转方块。W 说出道路通向哪里。C 说出小车在哪里。%2 加方向键朗读整行或整列。%3 跳到小车，E 跳到空格，X 跳到最近的终点。G 让小车立刻出发。P 暂停。N 或 F2 开始新游戏。%4 收起横幅。V 把朗读设为完整、简要或静音。%5 在棋盘和按钮之间切换。F1 打开本帮助；%6 退出。</translation>
+        <translation>按键：方向键在棋盘上移动并朗读每一格。%1 滑动方块，或让帐篷跳走。R 旋转方块。W 说出道路通向哪里。C 说出小车在哪里。%2 加方向键朗读整行或整列。%3 跳到小车，E 跳到空位，X 跳到最近的终点。G 让小车立刻出发。P 暂停。N 或 F2 开始新游戏。%4 收起横幅。V 把朗读设为完整、简要或静音。%5 在棋盘和按钮之间切换。F1 打开本帮助；%6 退出。</translation>
     </message>
     <message>
         <source>OK! Got it!</source>
@@ -229,7 +229,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>THE END!</source>
         <extracomment>lettered in capitals on every exit tile (a square of 60 px), on one or two lines split at the first space; keep it as short as the English</extracomment>
         <translatorcomment>终点 (finish) on the tiles and in the texts alike.</translatorcomment>
-        <translation>终点!</translation>
+        <translation>终点！</translation>
     </message>
     <message>
         <source>START</source>
@@ -356,7 +356,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Enuff time for you to think ahead and built the path?</source>
         <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
         <translatorcomment>The English misspelling cannot be copied in characters; the joke keeps its casual tone.</translatorcomment>
-        <translation>够你先想好再把路铺好吗？</translation>
+        <translation>时间够你先想好再铺路吗？</translation>
     </message>
     <message>
         <source>sec</source>
@@ -449,7 +449,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>空</translation>
+        <translatorcomment>the empty place is 空位 everywhere: 空格 is the Space key&apos;s name, and a lone 空 can be read kōng or kòng</translatorcomment>
+        <translation>空位</translation>
     </message>
     <message>
         <source>straight across</source>
@@ -517,7 +518,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>no game yet, row %1, column %2</source>
         <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
-        <translation>还没有游戏，第%1行第%2列</translation>
+        <translation>游戏未开始，第%1行第%2列</translation>
     </message>
     <message>
         <source>START, the car waits here</source>
@@ -692,8 +693,9 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message numerus="yes">
         <source>%n point(s)</source>
         <extracomment>a score read by a screen reader</extracomment>
+        <translatorcomment>no space between Hanzi and a number, throughout; key names and letters keep their spaces</translatorcomment>
         <translation>
-            <numerusform>%n 分</numerusform>
+            <numerusform>%n分</numerusform>
         </translation>
     </message>
     <message>
@@ -725,13 +727,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The car leaves in %n second(s)</source>
         <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
         <translation>
-            <numerusform>小车 %n 秒后出发</numerusform>
+            <numerusform>小车%n秒后出发</numerusform>
         </translation>
     </message>
     <message>
         <source>Rank %1: %2, %3</source>
         <extracomment>a row of the top-ten table read by a screen reader, e.g. &quot;Rank 1: Racer, 230 points&quot;: %1 the rank, %2 the player&apos;s name, %3 the points</extracomment>
-        <translation>第 %1 名：%2，%3</translation>
+        <translation>第%1名：%2，%3</translation>
     </message>
     <message>
         <source>no name</source>
@@ -740,65 +742,66 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road reaches the exit at %1 at once</source>
-        <translation>道路立刻到达%1的终点</translation>
+        <translatorcomment>&quot;at once&quot; means after no tile at all, not &quot;immediately&quot;: 直接 / 一开始就</translatorcomment>
+        <translation>道路直接到达%1的终点</translation>
     </message>
     <message>
         <source>Blocked at once by the tent at %1</source>
         <extracomment>the road from the car or from START is blocked before its first tile</extracomment>
-        <translation>立刻被%1的帐篷挡住</translation>
+        <translation>一开始就被%1的帐篷挡住</translation>
     </message>
     <message>
         <source>Blocked at once by the empty place at %1</source>
-        <translation>立刻被%1的空格挡住</translation>
+        <translation>一开始就被%1的空位挡住</translation>
     </message>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>立刻在%1被挡住：%2，向%3行驶的小车进不去</translation>
+        <translation>一开始就在%1被挡住：%2，向%3行驶的小车进不去</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>道路立刻结束，向%1驶出棋盘</translation>
+        <translation>道路一开始就向%1驶出棋盘</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
         <extracomment>%1 is a place (row 6, column 8); %n the road tiles on the way</extracomment>
         <translation>
-            <numerusform>道路经过 %n 块方块到达%1的终点</numerusform>
+            <numerusform>道路经过 %n块方块到达%1的终点</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the tent at %1, after %n tile(s)</source>
         <extracomment>%1 the place of the tent that blocks the road; %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>经过 %n 块方块后，被%1的帐篷挡住</numerusform>
+            <numerusform>经过 %n块方块后，被%1的帐篷挡住</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the empty place at %1, after %n tile(s)</source>
         <translation>
-            <numerusform>经过 %n 块方块后，被%1的空格挡住</numerusform>
+            <numerusform>经过 %n块方块后，被%1的空位挡住</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>经过 %n 块方块后在%1被挡住：%2，向%3行驶的小车进不去</numerusform>
+            <numerusform>经过 %n块方块后在%1被挡住：%2，向%3行驶的小车进不去</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
         <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
         <translation>
-            <numerusform>经过 %n 块方块后，道路在%1向%2驶出棋盘</numerusform>
+            <numerusform>经过 %n块方块后，道路在%1向%2驶出棋盘</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The road runs %n tile(s), then loops back to %1</source>
         <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
         <translation>
-            <numerusform>道路走 %n 块方块后绕回到%1</numerusform>
+            <numerusform>道路走 %n块方块后绕回到%1</numerusform>
         </translation>
     </message>
     <message>
@@ -809,7 +812,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>then the road runs %n tile(s) and stops at %1</source>
         <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
         <translation>
-            <numerusform>这样道路会走 %n 块方块，停在%1</numerusform>
+            <numerusform>这样道路会走 %n块方块，停在%1</numerusform>
         </translation>
     </message>
     <message>
@@ -838,7 +841,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Press the tent: it jumps to the empty place at %1</source>
         <extracomment>advice: %1 the empty place, wherever it is, into which the tent would jump</extracomment>
-        <translation>按下帐篷：它会跳到%1的空格</translation>
+        <translation>按下帐篷：它会跳到%1的空位</translation>
     </message>
     <message>
         <source>then slide in the tile from %1: %2</source>
@@ -859,22 +862,22 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Road now %n tile(s); stops at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
         <translation>
-            <numerusform>道路现在 %n 块方块；停在%1</numerusform>
+            <numerusform>道路现在长%n块，停在%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>向%1滑动；现在这里是空格</translation>
+        <translation>向%1滑动；现在这里是空位</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>
         <extracomment>the tent jumps into the empty place wherever it is</extracomment>
-        <translation>帐篷跳到了%1；现在空格在这里，%2</translation>
+        <translation>帐篷跳到了%1；现在空位在这里，%2</translation>
     </message>
     <message>
         <source>Cannot slide: not next to the empty place</source>
-        <translation>无法滑动：不在空格旁边</translation>
+        <translation>无法滑动：不在空位旁边</translation>
     </message>
     <message>
         <source>Cannot slide: the car is here</source>
@@ -882,7 +885,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot slide: this is the empty place</source>
-        <translation>无法滑动：这里就是空格</translation>
+        <translation>无法滑动：这里就是空位</translation>
     </message>
     <message>
         <source>No game running; press N to start one</source>
@@ -895,7 +898,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Cannot turn the empty place</source>
-        <translation>空格不能旋转</translation>
+        <translation>空位不能旋转</translation>
     </message>
     <message>
         <source>Cannot turn the exit</source>
@@ -907,7 +910,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>New game; the car leaves in %1 seconds</source>
-        <translation>新游戏；小车 %1 秒后出发</translation>
+        <translation>新游戏；小车%1秒后出发</translation>
     </message>
     <message>
         <source>Exit: %1</source>
@@ -916,7 +919,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Exit %1: %2</source>
-        <translation>终点 %1：%2</translation>
+        <translation>终点%1：%2</translation>
     </message>
     <message>
         <source>. </source>
@@ -926,12 +929,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Exits: %1; no countdown</source>
         <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
-        <translation>终点：%1 个；没有倒计时</translation>
+        <translation>终点：%1个；没有倒计时</translation>
     </message>
     <message>
         <source>Exits: %1; countdown: %2 seconds</source>
         <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
-        <translation>终点：%1 个；倒计时：%2 秒</translation>
+        <translation>终点：%1个；倒计时：%2秒</translation>
     </message>
     <message>
         <source>The car is off</source>
@@ -941,16 +944,16 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points; untimed, so not for the top ten</source>
         <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
-        <translation>你赢了！%1 分；没有计时，不进前十名</translation>
+        <translation>你赢了！%1分；没有计时，不进前十名</translation>
     </message>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
         <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
-        <translation>你赢了！%1 分，排前十名第 %2 名</translation>
+        <translation>你赢了！%1分，排前十名第%2名</translation>
     </message>
     <message>
         <source>You won! %1 points, not in the top ten</source>
-        <translation>你赢了！%1 分，没进前十名</translation>
+        <translation>你赢了！%1分，没进前十名</translation>
     </message>
     <message>
         <source>You lost: the car ran into a tent at %1</source>
@@ -959,12 +962,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>You lost: the car ran into the empty place at %1</source>
-        <translation>你输了：小车开进了%1的空格</translation>
+        <translation>你输了：小车开进了%1的空位</translation>
     </message>
     <message>
         <source>You lost: %1 is closed to a car heading %2</source>
         <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
-        <translation>你输了：%1不让向%2行驶的小车进入</translation>
+        <translation>你输了：向%2行驶的小车进不去%1</translation>
     </message>
     <message>
         <source>You lost: the car left the board</source>
@@ -1010,11 +1013,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Sound on</source>
         <extracomment>said when M or the sound switch silences the game&apos;s sounds, or brings them back</extracomment>
-        <translation>声音开</translation>
+        <translation>声音已开</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation>声音关</translation>
+        <translation>声音已关</translation>
     </message>
     <message>
         <source>Car waits at START</source>
@@ -1023,7 +1026,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
-        <translation>小车在起点等待；倒计时 %1</translation>
+        <translation>小车在起点等待；倒计时%1</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -1042,7 +1045,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>%n second(s)</source>
         <extracomment>the countdown before the car leaves, said at 10 and 5 seconds and in its last three</extracomment>
         <translation>
-            <numerusform>%n 秒</numerusform>
+            <numerusform>%n秒</numerusform>
         </translation>
     </message>
 </context>
@@ -1061,7 +1064,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
-        <translation>你的分数排在前十名的第 %1 名</translation>
+        <translation>你的分数排在前十名的第%1名</translation>
     </message>
 </context>
 </TS>
