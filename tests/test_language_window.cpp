@@ -8,9 +8,11 @@
 #include "ui/helpbox.h"
 #include "ui/letterart.h"
 #include "ui/lettering.h"
+#include "ui/textfit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -333,6 +335,120 @@ class TestLanguageWindow : public QObject
                  qPrintable(QString::number(runs.first().glyphIndexes().size())));
         // Narrowing would squeeze the joins: a long Arabic text is made smaller instead.
         QCOMPARE(narrowestFor(word), 1.0);
+    }
+
+    // Chinese, Japanese and Korean share characters but draw them each their own way: the game
+    // letters a shared character in the shapes of the language it speaks.
+    void sharedCharactersInTheLanguagesShapes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Japanese") << "ja"
+                                  << "Noto Sans CJK JP"
+                                  << "Noto Sans CJK KR";
+        QTest::newRow("Korean") << "ko"
+                                << "Noto Sans CJK KR"
+                                << "Noto Sans CJK JP";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "Noto Sans CJK SC"
+                                 << "Noto Sans CJK JP";
+    }
+    void sharedCharactersInTheLanguagesShapes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        if (!builtLanguages().contains(language)) QSKIP("the game is built without the language");
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains(own) || !installed.contains(other))
+            QSKIP("the CJK faces (fonts-noto-cjk) are not installed");
+        QVERIFY(!installTranslations(QLocale(language)).isEmpty());
+        const auto shape = [](const QString &text, const QFont &font) {
+            QPainterPath path;
+            path.addText(0, 0, font, text);
+            return path.toFillPolygons();
+        };
+        QFont ownFont = bannerFont(60);
+        ownFont.setFamilies({own});
+        QFont otherFont = ownFont;
+        otherFont.setFamilies({other});
+        // A character the two faces draw differently.
+        QString shared;
+        for (const QChar c : QStringLiteral("\u76F4\u9AA8\u8FF0\u4EE4\u5203\u6D77\u9AD8")) {
+            if (shape(c, ownFont) != shape(c, otherFont)) {
+                shared = c;
+                break;
+            }
+        }
+        QVERIFY2(!shared.isEmpty(), "no character drawn differently in the two faces");
+        QVERIFY(textPath(shared, bannerFont(60)).toFillPolygons() == shape(shared, ownFont));
+        MainWindow w;
+        QVERIFY2(w.Label1->font().families().contains(own),
+                 qPrintable(w.Label1->font().families().join(u',')));
+        QVERIFY(!w.Label1->font().families().contains(other));
+    }
+
+    // On the START sign the word stands letter under letter; Japanese lengthens a vowel with a
+    // dash along its line, which in a column stands upright.
+    void longVowelUprightOnTheSign()
+    {
+        if (!builtLanguages().contains(QLatin1String("ja")))
+            QSKIP("the game is built without Japanese");
+        QVERIFY(!installTranslations(QLocale(QStringLiteral("ja"))).isEmpty());
+        const QString word = letteringText(Lettering::Start).trimmed();
+        const qsizetype dash = word.indexOf(QChar(0x30FC));
+        if (dash < 0) QSKIP("the Japanese START word has no long vowel mark");
+        constexpr int scale = 8;
+        QImage sign(30 * scale, 60 * scale, QImage::Format_ARGB32_Premultiplied);
+        sign.fill(Qt::transparent);
+        {
+            QPainter p(&sign);
+            p.scale(scale, scale);
+            letterTile(p, 23);
+        }
+        // The letters one under the other, each a band of rows with ink, apart from the next.
+        QList<QRect> letters;
+        bool inLetter = false;
+        for (int y = 0; y < sign.height(); ++y) {
+            int left = sign.width();
+            int right = -1;
+            for (int x = 0; x < sign.width(); ++x) {
+                if (qAlpha(sign.pixel(x, y)) > 128) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+            if (right < 0) {
+                inLetter = false;
+                continue;
+            }
+            if (!inLetter) letters << QRect(left, y, right - left + 1, 1);
+            inLetter = true;
+            QRect &band = letters.last();
+            band = band.united(QRect(left, y, right - left + 1, 1));
+        }
+        QCOMPARE(letters.size(), word.size());
+        const QRect mark = letters.at(dash);
+        QVERIFY2(mark.height() > mark.width(),
+                 qPrintable(QStringLiteral("the mark is %1 wide, %2 high")
+                                .arg(mark.width())
+                                .arg(mark.height())));
+    }
+
+    // A text fitted after a longer one takes the face the layout gives when it fits: the
+    // narrowing of the long text does not stay.
+    void shortTextAfterALongOneUnnarrowed()
+    {
+        MainWindow w;
+        QLabel *joke = w.Label7;
+        joke->setText(QStringLiteral("A joke far longer than its room on the panel"));
+        fitText(joke);
+        QVERIFY(joke->font().stretch() > 0 && joke->font().stretch() < 100);
+        joke->setText(QStringLiteral("Short"));
+        fitText(joke);
+        QVERIFY2(joke->font().stretch() == QFont::AnyStretch || joke->font().stretch() == 100,
+                 qPrintable(QString::number(joke->font().stretch())));
     }
 
     // Persian sentences count in Persian digits; the key names keep theirs.
