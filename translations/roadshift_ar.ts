@@ -186,7 +186,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
         <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
-        <translation>انقر بزر الفأرة الأيسر لتُزلق القطعة إلى المربع الفارغ.</translation>
+        <translation>انقر بزر الفأرة الأيسر لتحرّك القطعة إلى المربع الفارغ.</translation>
     </message>
     <message>
         <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
@@ -225,13 +225,13 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
         <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
         <translatorcomment>The verb comes first so that the paragraph does not start with the key name.</translatorcomment>
-        <translation>ويعيد %1 القطعة إلى وضعها السابق. وينقلك B إلى المربع الذي يتوقف عنده الطريق؛ وإذا ضغطت X مرة أخرى انتقلت إلى المخرج التالي.</translation>
+        <translation>ويدير %1 القطعة في الاتجاه المعاكس. وينقلك B إلى المربع الذي يتوقف عنده الطريق؛ وإذا ضغطت X مرة أخرى انتقلت إلى المخرج التالي.</translation>
     </message>
     <message>
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translatorcomment>Each key sentence starts with its verb (Arabic word order), never with the Latin key, so the paragraph stays right to left. Address is masculine singular, the usual form of address in Arabic software; the banners and results use forms that read without gender (فزت، خسرت).</translatorcomment>
-        <translation>المفاتيح: تتنقل بالأسهم على اللوحة فتُقرأ لك المربعات. يُزلق %1 القطعة أو يجعل الخيمة تقفز. ويدير R القطعة. ويخبرك W إلى أين يؤدي الطريق، ويخبرك C أين السيارة. ويقرأ %2 مع سهم الصف أو العمود كاملًا. وينقلك %3 إلى السيارة، وينقلك E إلى المربع الفارغ، وينقلك X إلى أقرب مخرج. ويُطلق G السيارة فورًا. ويوقف P اللعب مؤقتًا. ويبدأ N أو F2 جولة جديدة. ويُخفي %4 الشريط. ويضبط V التعليق الصوتي: مفصّل أو مختصر أو صامت. وينقلك %5 بين اللوحة والأزرار. ويعرض F1 هذه المساعدة، ويُغلق %6 اللعبة.</translation>
+        <translation>المفاتيح: تتنقل بالأسهم على اللوحة فتُقرأ لك المربعات. يحرّك %1 القطعة أو يجعل الخيمة تقفز. ويدير R القطعة. ويخبرك W إلى أين يؤدي الطريق، ويخبرك C أين السيارة. ويقرأ %2 مع سهم الصف أو العمود كاملًا. وينقلك %3 إلى السيارة، وينقلك E إلى المربع الفارغ، وينقلك X إلى أقرب مخرج. ويُطلق G السيارة فورًا. ويوقف P اللعب مؤقتًا. ويبدأ N أو F2 جولة جديدة. ويُخفي %4 الشريط. ويضبط V التعليق الصوتي: مفصّل أو مختصر أو صامت. وينقلك %5 بين اللوحة والأزرار. ويعرض F1 هذه المساعدة، ويُغلق %6 اللعبة.</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
-        <translation>...وستحتاج الكثير منه</translation>
+        <translation>...وستحتاج إلى الكثير منه</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
@@ -400,14 +400,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>TOP</source>
         <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads أفضل / عشرة, &quot;the best ten&quot;, the usual Arabic name for such a table, in the same two lines as TOP / TEN.</translatorcomment>
+        <translatorcomment>The heading reads أفضل / ١٠, &quot;the best 10&quot;, the usual Arabic name for such a table (أفضل عشرة in the texts), in the same two lines as TOP / TEN; the word عشرة ran past the panel&apos;s edge.</translatorcomment>
         <translation>أفضل</translation>
     </message>
     <message>
         <source>TEN</source>
         <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads أفضل / عشرة, &quot;the best ten&quot;, the usual Arabic name for such a table, in the same two lines as TOP / TEN.</translatorcomment>
-        <translation>عشرة</translation>
+        <translatorcomment>The heading reads أفضل / ١٠, &quot;the best 10&quot;, the usual Arabic name for such a table (أفضل عشرة in the texts), in the same two lines as TOP / TEN; the word عشرة ran past the panel&apos;s edge.</translatorcomment>
+        <translation>١٠</translation>
     </message>
     <message>
         <source>fewer exits</source>
@@ -530,7 +530,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>empty</source>
         <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
-        <translation>فارغ</translation>
+        <translation>مربع فارغ</translation>
     </message>
     <message>
         <source>straight across</source>
@@ -1057,7 +1057,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slide in the tile from %1: %2</source>
         <extracomment>advice: %1 the place of a tile next to the empty place, %2 that tile (curve up left)</extracomment>
-        <translation>أزلِق القطعة التي عند %1: %2</translation>
+        <translation>حرّك إليه القطعة التي عند %1: %2</translation>
     </message>
     <message>
         <source>Press the tent: it jumps to the empty place at %1</source>
@@ -1067,7 +1067,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>then slide in the tile from %1: %2</source>
         <extracomment>advice after the tent&apos;s jump: %1 the place of a tile that could then slide into the tent&apos;s place, %2 that tile (curve up left)</extracomment>
-        <translation>ثم أزلِق القطعة التي عند %1: %2</translation>
+        <translation>ثم حرّك إلى مكانها القطعة التي عند %1: %2</translation>
     </message>
     <message>
         <source>No tile next to it joins the road as it lies</source>

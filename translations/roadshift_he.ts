@@ -174,7 +174,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
         <extracomment>in the rules, beside a picture of an exit</extracomment>
-        <translation>מנצחים כשמצליחים להוביל את המכונית אל &quot;היציאה&quot;.</translation>
+        <translation>מנצחים כשהמכונית מגיעה אל &quot;היציאה&quot;.</translation>
     </message>
     <message>
         <source>How to play?</source>
@@ -229,7 +229,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
         <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
         <translatorcomment>&quot;מקש&quot; is a key; &quot;הקישו&quot; (press) is used for keys and &quot;לחצו&quot; (click) for the mouse, as in Hebrew software. The key names stay as printed on Israeli keycaps.</translatorcomment>
-        <translation>מקשים: החצים זזים על הלוח ומקריאים כל משבצת. %1 מחליק את האריח או מקפיץ את האוהל. R מסובב את האריח. W אומר לאן הכביש מוביל. C אומר איפה המכונית. %2 עם חץ מקריא שורה או עמודה שלמה. %3 עובר אל המכונית, E אל המשבצת הריקה, X אל היציאה הקרובה. G שולח את המכונית לדרך מיד. P משהה את המשחק. N או F2 מתחילים משחק. %4 מסלק את הבאנר. V מעביר את ההקראה בין מלאה, מקוצרת ומושתקת. %5 עובר בין הלוח לכפתורים. F1 פותח את העזרה הזאת; %6 סוגר את המשחק.</translation>
+        <translation>מקשים: החצים עוברים בין משבצות הלוח ומקריאים כל אחת. %1 מחליק את האריח או מקפיץ את האוהל. R מסובב את האריח. W אומר לאן הכביש מוביל. C אומר איפה המכונית. %2 עם חץ מקריא שורה או עמודה שלמה. %3 עובר אל המכונית, E אל המשבצת הריקה, X אל היציאה הקרובה. G שולח את המכונית לדרך מיד. P משהה את המשחק. N או F2 מתחילים משחק. %4 מסלק את הבאנר. V מעביר את ההקראה בין מלאה, מקוצרת ומושתקת. %5 עובר בין הלוח לכפתורים. F1 פותח את העזרה הזאת; %6 סוגר את המשחק.</translation>
     </message>
 </context>
 <context>
@@ -249,8 +249,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Pts</source>
         <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
-        <translatorcomment>&quot;נק&apos;&quot; is the usual Hebrew abbreviation of נקודות (points), as on scoreboards.</translatorcomment>
-        <translation>נק&apos;</translation>
+        <translatorcomment>&quot;נק׳&quot; is the usual Hebrew abbreviation of נקודות (points), as on scoreboards, written with the Hebrew geresh (U+05F3), which stays on the word&apos;s left in any surrounding direction.</translatorcomment>
+        <translation>נק׳</translation>
     </message>
     <message>
         <source>CLICK TO PLAY!</source>
@@ -304,7 +304,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>press P to play on</source>
         <extracomment>the smaller line under &quot;PAUSED&quot;; P is the key, keep it as P</extracomment>
-        <translation>לחצו P להמשך</translation>
+        <translation>הקישו P להמשך</translation>
     </message>
 </context>
 <context>
@@ -370,14 +370,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Enuff time for you to think ahead and built the path?</source>
         <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
-        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Hebrew does the same with &quot;מיספיק&quot; and the spoken contraction &quot;ת&apos;כביש&quot;, as a child would write them.</translatorcomment>
-        <translation>יש לכם מיספיק זמן לחשוב מראש ולבנות ת&apos;כביש?</translation>
+        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Hebrew does the same with &quot;מיספיק&quot; and the spoken contraction &quot;ת׳כביש&quot;, as a child would write them.</translatorcomment>
+        <translation>יש לכם מיספיק זמן לחשוב מראש ולבנות ת׳כביש?</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>short for seconds, beside the countdown&apos;s number; at most 3 letters</extracomment>
-        <translatorcomment>&quot;שנ&apos;&quot; is the usual Hebrew abbreviation of שניות (seconds).</translatorcomment>
-        <translation>שנ&apos;</translation>
+        <translatorcomment>&quot;שנ׳&quot; is the usual Hebrew abbreviation of שניות (seconds), with the Hebrew geresh.</translatorcomment>
+        <translation>שנ׳</translation>
     </message>
     <message>
         <source>Your name here</source>
@@ -398,13 +398,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>TOP</source>
         <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads עשרת / הטובים, &quot;the ten best&quot;, the Hebrew name for such a table, on the same two lines as TOP / TEN.</translatorcomment>
-        <translation>עשרת</translation>
+        <translatorcomment>The heading reads 10 / הטובים, &quot;the 10 best&quot;, the table&apos;s Hebrew name (עשרת הטובים) written with the digits, on the same two lines as TOP / TEN; &quot;עשרת&quot; on the first line pushed &quot;הטובים&quot; past the panel&apos;s edge.</translatorcomment>
+        <translation>10</translation>
     </message>
     <message>
         <source>TEN</source>
         <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>The heading reads עשרת / הטובים, &quot;the ten best&quot;, the Hebrew name for such a table, on the same two lines as TOP / TEN.</translatorcomment>
+        <translatorcomment>The heading reads 10 / הטובים, &quot;the 10 best&quot;, the table&apos;s Hebrew name (עשרת הטובים) written with the digits, on the same two lines as TOP / TEN; &quot;עשרת&quot; on the first line pushed &quot;הטובים&quot; past the panel&apos;s edge.</translatorcomment>
         <translation>הטובים</translation>
     </message>
     <message>
