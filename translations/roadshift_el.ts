@@ -625,7 +625,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Βγάλε βόλτα τον σκύλο!</translation>
+        <translation>Βγάλε τον σκύλο!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -641,7 +641,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Σκέψου πιο γρήγορα!</translation>
+        <translation>Σκέψου γρήγορα!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>
@@ -790,7 +790,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Slid %1; the empty place is here now</source>
         <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
-        <translation>Σύρθηκε %1, η κενή θέση είναι τώρα εδώ</translation>
+        <translation>Το πλακίδιο σύρθηκε %1, η κενή θέση είναι τώρα εδώ</translation>
     </message>
     <message>
         <source>Tent jumped to %1; the empty place is here now, at %2</source>

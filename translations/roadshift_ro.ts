@@ -251,7 +251,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>CLICK TO PLAY!</source>
         <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
-        <translation>CLICK ȘI JOACĂ!</translation>
+        <translatorcomment>&quot;Come and play!&quot;; &quot;CLICK ȘI JOACĂ!&quot; would be the closer words, but a banner line with both a comma below (Ș) and a mark above (Ă) is drawn too small to read.</translatorcomment>
+        <translation>HAI LA JOACĂ!</translation>
     </message>
     <message>
         <source>SORRY! YOU LOST!</source>
@@ -261,7 +262,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>BRAVO! AI CÂȘTIGAT!</translation>
+        <translatorcomment>&quot;You made it!&quot;; &quot;AI CÂȘTIGAT!&quot; holds both a comma below (Ș) and a mark above (Â), which the banner draws too small to read.</translatorcomment>
+        <translation>BRAVO! AI REUȘIT!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
@@ -271,8 +273,8 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
-        <translatorcomment>Joke in spirit: &quot;good luck ... and luck as far as the eye can see&quot;; as long as the English.</translatorcomment>
-        <translation>...ȘI NOROC CÂT CUPRINDE</translation>
+        <translatorcomment>Joke in spirit: &quot;good luck ... lots and lots of it&quot;; shorter than the English.</translatorcomment>
+        <translation>...MULT, MULT NOROC</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
@@ -615,7 +617,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Walk the dog 1st!</source>
         <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
-        <translation>Întâi plimbă câinele!</translation>
+        <translation>Plimbă câinele!</translation>
     </message>
     <message>
         <source>Sit Down and Relax</source>
@@ -630,7 +632,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Think Faster!</source>
         <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
-        <translation>Gândește mai repede!</translation>
+        <translation>Gândește repede!</translation>
     </message>
     <message>
         <source>Mission Impossible!</source>

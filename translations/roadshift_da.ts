@@ -1,0 +1,1097 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Roadshift</source>
+        <extracomment>the about box&apos;s title; keep the game&apos;s name Roadshift as it is</extracomment>
+        <translation>Om Roadshift</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>the about box&apos;s first tab, which shows the game&apos;s picture</extracomment>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>the about box&apos;s second tab, with the numbers of games played, won and lost</extracomment>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>This game (accumulative)</source>
+        <extracomment>a heading in the statistics: the numbers below count every game since the first start</extracomment>
+        <translatorcomment>&quot;Akkumuleret&quot; is an office word; &quot;all games so far&quot; says the same to a family.</translatorcomment>
+        <translation>Alle spil indtil nu</translation>
+    </message>
+    <message>
+        <source>Number of times you opened this game </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Så mange gange har du startet spillet </translation>
+    </message>
+    <message>
+        <source>Total number of games played until now </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Spillede spil i alt </translation>
+    </message>
+    <message>
+        <source>Total number of blocks the car pass through </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number: how many road tiles the car has driven over; keep the closing space</extracomment>
+        <translatorcomment>The English slip (&quot;pass&quot;) is not copied.</translatorcomment>
+        <translation>Brikker, bilen har kørt over </translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <extracomment>a heading in the statistics: the numbers below count the games since the game was started</extracomment>
+        <translatorcomment>&quot;Session&quot; is an office word; &quot;this time&quot; is what a family says.</translatorcomment>
+        <translation>Denne gang</translation>
+    </message>
+    <message>
+        <source>Number of games won </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Vundne spil </translation>
+    </message>
+    <message>
+        <source>Number of games lost </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Tabte spil </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>the button that closes the about box</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Speech brief</source>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
+        <translatorcomment>&quot;Oplæsning&quot; (reading aloud) is the one word for the game&apos;s speech: fuld / kort / fra, in the help&apos;s keys paragraph too.</translatorcomment>
+        <translation>Oplæsning kort</translation>
+    </message>
+    <message>
+        <source>Speech silent</source>
+        <extracomment>the game&apos;s own announcements are off; the screen reader still reads the places</extracomment>
+        <translation>Oplæsning fra</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Oplæsning fuld</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>. </source>
+        <extracomment>between sentences the game says at the same moment (&quot;The car is off. You lost: ...&quot;)</extracomment>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
+into one of the exits.</source>
+        <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
+        <translation>Roadshift, et tænkespil: skub og drej vejbrikker, og før en bil, der kører af
+sig selv, ind i et af målene.</translation>
+    </message>
+    <message>
+        <source>Show this help and leave.</source>
+        <extracomment>what --help does, in the list of options</extracomment>
+        <translation>Vis denne hjælp, og afslut.</translation>
+    </message>
+    <message>
+        <source>Show the version and leave.</source>
+        <extracomment>what --version does, in the list of options</extracomment>
+        <translation>Vis versionen, og afslut.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word on the command line that is no option</extracomment>
+        <translation>Uventet argument »%1«.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 says what was wrong with the command line</extracomment>
+        <translation>%1: %2 Prøv »%1 --help«.
+</translation>
+    </message>
+    <message>
+        <source>roadshift: the answer could not be written: %1</source>
+        <extracomment>on standard error when --help or --version could not print; %1 is the system&apos;s reason</extracomment>
+        <translation>roadshift: svaret kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option given without the value it needs, e.g. -platform</extracomment>
+        <translation>Der mangler en værdi efter »%1«.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[options]&quot; stands for the options listed below</extracomment>
+        <translation>Brug: %1 [tilvalg]
+</translation>
+    </message>
+    <message>
+        <source>Without options the game starts. The options every Qt program takes,
+such as -platform, -style and -reverse, are passed on to Qt.
+</source>
+        <translation>Uden tilvalg starter spillet. De tilvalg, som alle Qt-programmer kender,
+som -platform, -style og -reverse, sendes videre til Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English
+</source>
+        <translation>roadshift: ingen installeret skrifttype kan vise %1 (fonts-noto-cjk har den); spiller på engelsk
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>the title of the box with the rules of the game</extracomment>
+        <translation>Sådan spiller du</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <extracomment>a heading in the rules: what the game is about</extracomment>
+        <translatorcomment>Not &quot;Spillets mål&quot;: &quot;mål&quot; is the game&apos;s word for the exits.</translatorcomment>
+        <translation>Formål</translation>
+    </message>
+    <message>
+        <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
+        <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
+        <translation>Når nedtællingen når nul, kører din bil. Læg en god vej, som bilen kan køre på. For hver vejbrik, den kører over, får du 10&#xa0;point.</translation>
+    </message>
+    <message>
+        <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
+        <extracomment>in the rules, beside a picture of an exit</extracomment>
+        <translation>Du vinder, hvis du får ført bilen helt ind i »mål«.</translation>
+    </message>
+    <message>
+        <source>How to play?</source>
+        <extracomment>a heading in the rules, over the mouse buttons&apos; use</extracomment>
+        <translatorcomment>&quot;Hvordan spiller man?&quot; would repeat the box&apos;s title; &quot;Styring&quot; (controls) names what follows.</translatorcomment>
+        <translation>Styring</translation>
+    </message>
+    <message>
+        <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
+        <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
+        <translation>Med VENSTRE MUSEKNAP skubber du en brik ind på det tomme felt.</translation>
+    </message>
+    <message>
+        <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
+        <extracomment>in the rules: a right click on a tile turns it a quarter turn</extracomment>
+        <translation>Med HØJRE MUSEKNAP drejer du en brik med uret.</translation>
+    </message>
+    <message>
+        <source>Get the idea?</source>
+        <extracomment>the last heading in the rules: have you understood?</extracomment>
+        <translation>Er du med?</translation>
+    </message>
+    <message>
+        <source>I know you&apos;re a smart fellow! Enjoy! ^_^</source>
+        <extracomment>the rules&apos; friendly last words with a smiling face ^_^; translate in spirit</extracomment>
+        <translatorcomment>&quot;Et kvikt hoved&quot; (a bright head) is friendly praise for a child or a grown-up alike, with no gender.</translatorcomment>
+        <translation>Jeg ved, du er et kvikt hoved! God fornøjelse!&#xa0;^_^</translation>
+    </message>
+    <message>
+        <source>OK! Got it!</source>
+        <extracomment>the button that closes the rules: I have understood</extracomment>
+        <translation>OK! Forstået!</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off and on.</source>
+        <extracomment>follows the keys paragraph; the speaker button left of the board does the same</extracomment>
+        <translation>M slår lydene fra og til igen.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation>W siger også, hvad der spærrer vejen, og ét træk, der åbner den. En vejbrik er opkaldt efter sine åbne sider i rækkefølgen op, højre, ned, venstre.</translation>
+    </message>
+    <message>
+        <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
+        <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>%1 drejer brikken tilbage. B går til feltet, hvor vejen stopper; X en gang til går videre til næste mål.</translation>
+    </message>
+    <message>
+        <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
+        <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
+        <translatorcomment>Qt names the keys in Danish (Mellemrum, Skift, Home, Esc, Tabulator, Ctrl+Q).</translatorcomment>
+        <translation>Taster: Pilene flytter dig rundt på brættet og læser hvert felt op. %1 skubber brikken eller får teltet til at hoppe. R drejer brikken. W siger, hvor vejen fører hen. C siger, hvor bilen er. %2 med en pil læser hele rækken eller kolonnen op. %3 går til bilen, E til det tomme felt, X til det nærmeste mål. G sender bilen af sted nu. P holder pause. N eller F2 starter et spil. %4 fjerner banneret. V stiller oplæsningen på fuld, kort eller fra. %5 skifter mellem brættet og knapperne. F1 er denne hjælp; %6 afslutter.</translation>
+    </message>
+</context>
+<context>
+    <name>Lettering</name>
+    <message>
+        <source>THE END!</source>
+        <extracomment>lettered in capitals on every exit tile (a square of 60 px), on one or two lines split at the first space; keep it as short as the English</extracomment>
+        <translatorcomment>The tiles carry the texts&apos; word for the goal, mål, so that a player meets one word for it; &quot;udkørsel&quot; (exit) would be far too long for the tile.</translatorcomment>
+        <translation>MÅL!</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>lettered on the small sign beside the board where the car starts; one short word</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>CLICK TO PLAY!</source>
+        <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
+        <translation>KLIK OG SPIL!</translation>
+    </message>
+    <message>
+        <source>SORRY! YOU LOST!</source>
+        <extracomment>lettered in big capitals on the banner when the car has left the road</extracomment>
+        <translation>ØV! DU TABTE!</translation>
+    </message>
+    <message>
+        <source>CONGRATS! YOU WON!</source>
+        <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
+        <translation>TILLYKKE! DU VANDT!</translation>
+    </message>
+    <message>
+        <source>GOOD LUCK!</source>
+        <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
+        <translation>HELD OG LYKKE!</translation>
+    </message>
+    <message>
+        <source>...YOU NEED LOTS OF &apos;EM</source>
+        <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
+        <translatorcomment>Joke in spirit: &quot;you will need lots of it&quot;; about as long as the English.</translatorcomment>
+        <translation>...DU FÅR BRUG FOR MASSER</translation>
+    </message>
+    <message>
+        <source>Left-Click on the tile to move it from point A to point B</source>
+        <extracomment>caption under the rules&apos; first picture: a tile slides into the empty place next to it, from A to B; three short lines at most</extracomment>
+        <translation>Venstreklik på brikken for at flytte den fra punkt A til punkt B</translation>
+    </message>
+    <message>
+        <source>Right-click on the tile to rotate it clockwise</source>
+        <extracomment>caption under the rules&apos; second picture; three short lines at most</extracomment>
+        <translation>Højreklik på brikken for at dreje den med uret</translation>
+    </message>
+    <message>
+        <source>Guide the moving car from START until THE END!</source>
+        <extracomment>caption under the rules&apos; third picture; START and THE END! name the sign and the exit tiles, write them as lettered there; three short lines at most</extracomment>
+        <translatorcomment>START and MÅL as lettered on the sign and the exit tiles.</translatorcomment>
+        <translation>Styr den kørende bil fra START til MÅL!</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>press P to play on</source>
+        <extracomment>the smaller line under &quot;PAUSED&quot;; P is the key, keep it as P</extracomment>
+        <translation>tryk P for at spille videre</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>board</source>
+        <extracomment>the name a screen reader gives the board of tiles, which the arrow keys move over</extracomment>
+        <translation>spillebræt</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>the name a screen reader gives the cover over the board while the game is paused</extracomment>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Roadshift v%1</source>
+        <extracomment>the window&apos;s title: keep the game&apos;s name Roadshift as it is; %1 is the version, e.g. 1.00</extracomment>
+        <translation>Roadshift v%1</translation>
+    </message>
+    <message>
+        <source>START!</source>
+        <extracomment>the red word to click under the board that starts a game; very short (about 7 letters)</extracomment>
+        <translation>START!</translation>
+    </message>
+    <message>
+        <source>About Game</source>
+        <extracomment>a button that opens the about box with the statistics</extracomment>
+        <translation>Om spillet</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <extracomment>a button that opens the rules of the game</extracomment>
+        <translation>Sådan spiller du</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <extracomment>a button that closes the game</extracomment>
+        <translation>Afslut spillet</translation>
+    </message>
+    <message>
+        <source>Number of exitpoint</source>
+        <extracomment>the heading over the number of exits on the board, 1 to 4</extracomment>
+        <translation>Antal mål</translation>
+    </message>
+    <message>
+        <source>More exit points means more chance of winning the game!</source>
+        <extracomment>the tooltip of the heading over the number of exits</extracomment>
+        <translation>Flere mål giver større chance for at vinde!</translation>
+    </message>
+    <message>
+        <source>difficult</source>
+        <extracomment>a placeholder under the number of exits, replaced by a difficulty name at once
+----------
+a placeholder under the countdown, replaced by a joke at once</extracomment>
+        <translation>svær</translation>
+    </message>
+    <message>
+        <source>Car move after...</source>
+        <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
+        <translatorcomment>&quot;Bilen kører om...&quot; could be read as &quot;the car overtakes&quot;; &quot;Afgang om...&quot; (departure in) cannot.</translatorcomment>
+        <translation>Afgang om...</translation>
+    </message>
+    <message>
+        <source>Enuff time for you to think ahead and built the path?</source>
+        <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
+        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Danish writes as a child says it (&quot;å&quot; for &quot;at&quot;, &quot;vejn&quot; for &quot;vejen&quot;), which reads as playful, not as the translator&apos;s mistake.</translatorcomment>
+        <translation>Nok tid til å tænke fremad og bygge vejn?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>short for seconds, beside the countdown&apos;s number; at most 3 letters</extracomment>
+        <translation>sek</translation>
+    </message>
+    <message>
+        <source>Your name here</source>
+        <extracomment>the heading over the box where the player types a name for the top-ten table</extracomment>
+        <translation>Dit navn her</translation>
+    </message>
+    <message>
+        <source>This name may get into the TOP TEN!</source>
+        <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
+        <translation>Dette navn kommer måske på top 10!</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <extracomment>the name box&apos;s first text, which enters the top-ten table if the player does not change it; at most 14 characters</extracomment>
+        <translation>Dit navn</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translatorcomment>&quot;Top 10&quot; is how Danish players name such a table.</translatorcomment>
+        <translation>TOP</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translatorcomment>&quot;Top 10&quot; is how Danish players name such a table.</translatorcomment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>fewer exits</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the number of exits</extracomment>
+        <translation>færre mål</translation>
+    </message>
+    <message>
+        <source>more exits</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the number of exits</extracomment>
+        <translation>flere mål</translation>
+    </message>
+    <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>kortere nedtælling</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>længere nedtælling</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <extracomment>the name a screen reader gives the little car on the board</extracomment>
+        <translation>bil</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>the sound switch&apos;s name for a screen reader and its tooltip</extracomment>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Sound is on: click or press M to silence it</source>
+        <translation>Lyden er til: Klik eller tryk M for at slå den fra</translation>
+    </message>
+    <message>
+        <source>Sound is off: click or press M to hear it</source>
+        <translation>Lyden er fra: Klik eller tryk M for at høre den</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>tent</source>
+        <extracomment>the obstacle tile, drawn as a tent on grass; it jumps into the empty place</extracomment>
+        <translation>telt</translation>
+    </message>
+    <message>
+        <source>START sign</source>
+        <translation>startskilt</translation>
+    </message>
+    <message>
+        <source>plain tile</source>
+        <translation>brik uden vej</translation>
+    </message>
+    <message>
+        <source>START, the car waits here</source>
+        <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
+        <translatorcomment>Spoken texts write &quot;start&quot; in small letters: a synthesizer spells out a word in capitals.</translatorcomment>
+        <translation>Start, her venter bilen</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>between two places of a row or column read at once</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>række %1, kolonne %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, car here</source>
+        <extracomment>a board place: %1 what lies there, then its row and column</extracomment>
+        <translation>%1, række %2, kolonne %3, bilen er her</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, række %2, kolonne %3</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;kører %1&quot;, &quot;fører %1 ud af brættet&quot;, &quot;skubbet %1&quot;); &quot;mod&quot; (towards), since &quot;kører til venstre&quot; would read as turning left.</translatorcomment>
+        <translation>mod venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>mod højre</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>op</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>ned</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>a whole row read at once, left to right; %2 lists its eight places, each with its column</extracomment>
+        <translation>række %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
+        <translation>kolonne %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, car</source>
+        <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
+        <translation>%1 %2, bil</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
+        <translation>tomt felt</translation>
+    </message>
+    <message>
+        <source>straight across</source>
+        <extracomment>a straight road from the left side to the right side</extracomment>
+        <translation>lige vej vandret</translation>
+    </message>
+    <message>
+        <source>straight up down</source>
+        <extracomment>a straight road from the top side to the bottom side</extracomment>
+        <translation>lige vej lodret</translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <extracomment>two straight roads across each other; the car goes straight on</extracomment>
+        <translation>kryds</translation>
+    </message>
+    <message>
+        <source>curve right down</source>
+        <extracomment>a curve is named by the two sides it opens, always in the order up, right, down, left</extracomment>
+        <translatorcomment>A curve is named by its open sides, in the order up, right, down, left, as the help says.</translatorcomment>
+        <translation>sving højre og ned</translation>
+    </message>
+    <message>
+        <source>curve down left</source>
+        <translation>sving ned og venstre</translation>
+    </message>
+    <message>
+        <source>curve up right</source>
+        <translation>sving op og højre</translation>
+    </message>
+    <message>
+        <source>curve up left</source>
+        <translation>sving op og venstre</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>the goal tile; the car wins as it drives in from any side</extracomment>
+        <translation>mål</translation>
+    </message>
+    <message>
+        <source>no game yet, row %1, column %2</source>
+        <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
+        <translation>intet spil endnu, række %1, kolonne %2</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>Click here to start playing</source>
+        <extracomment>the banner&apos;s tooltip before a game</extracomment>
+        <translation>Klik her for at begynde at spille</translation>
+    </message>
+    <message>
+        <source>Click here to replay</source>
+        <extracomment>the banner&apos;s tooltip after a lost game</extracomment>
+        <translation>Klik her for at prøve igen</translation>
+    </message>
+    <message>
+        <source>Click here to play again</source>
+        <extracomment>the banner&apos;s tooltip after a won game</extracomment>
+        <translation>Klik her for at spille igen</translation>
+    </message>
+    <message>
+        <source>Click here to cancel this game</source>
+        <extracomment>the banner&apos;s tooltip while a game runs</extracomment>
+        <translation>Klik her for at afbryde spillet</translation>
+    </message>
+    <message>
+        <source>Ultra Hard!</source>
+        <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
+        <translation>Ultrasvært!</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>difficulty shown under the number of exits when there are 2 exits</extracomment>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <extracomment>difficulty shown under the number of exits when there are 3 exits</extracomment>
+        <translation>Nybegynder</translation>
+    </message>
+    <message>
+        <source>Kids Only</source>
+        <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
+        <translatorcomment>Joke in spirit: &quot;børneleg&quot; (child&apos;s play) says both &quot;for kids&quot; and &quot;dead easy&quot;.</translatorcomment>
+        <translation>Børneleg</translation>
+    </message>
+    <message>
+        <source>Walk the dog 1st!</source>
+        <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
+        <translation>Luft hunden først!</translation>
+    </message>
+    <message>
+        <source>Sit Down and Relax</source>
+        <extracomment>shown under a countdown of 40 to 49 seconds: plenty of time; translate in spirit, short</extracomment>
+        <translatorcomment>Translated in spirit (&quot;lean back&quot;), shorter than the literal &quot;Sæt dig ned og slap af&quot;.</translatorcomment>
+        <translation>Læn dig tilbage</translation>
+    </message>
+    <message>
+        <source>Take it Easy</source>
+        <extracomment>shown under a countdown of 30 to 39 seconds; translate in spirit, short</extracomment>
+        <translation>Tag det roligt</translation>
+    </message>
+    <message>
+        <source>Think Faster!</source>
+        <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
+        <translation>Tænk hurtigere!</translation>
+    </message>
+    <message>
+        <source>Mission Impossible!</source>
+        <extracomment>shown under a countdown of 10 to 19 seconds, the hardest; a joke after the film title, translate in spirit, short</extracomment>
+        <translatorcomment>The films keep their English title in Denmark; the Danish words are understood by children too.</translatorcomment>
+        <translation>Umulig mission!</translation>
+    </message>
+    <message>
+        <source>Time Stands Still!</source>
+        <extracomment>shown under the countdown setting past 50 seconds: no countdown at all, the car waits until it is sent; a joke in the spirit of the others, short</extracomment>
+        <translation>Tiden står stille!</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>roadshift: the records could not be saved in %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file, %2 the reason the system gave</extracomment>
+        <translation>roadshift: rekorderne kunne ikke gemmes i %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock cannot be made</source>
+        <translation>låsen kan ikke oprettes</translation>
+    </message>
+    <message>
+        <source>the file system refused the write</source>
+        <translation>filsystemet afviste skrivningen</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>it is not a plain settings file; the game starts from its own settings and leaves it alone</source>
+        <extracomment>on standard error, after &quot;passed over &lt;settings file&gt;:&quot;; a FIFO or a folder is there</extracomment>
+        <translation>det er ikke en almindelig indstillingsfil; spillet starter med sine egne indstillinger og lader den være</translation>
+    </message>
+    <message>
+        <source>it holds no settings the game can read; the game starts from its own settings</source>
+        <extracomment>on standard error, after &quot;passed over &lt;the settings file&gt;:&quot;; the file is damaged</extracomment>
+        <translation>den indeholder ingen indstillinger, spillet kan læse; spillet starter med sine egne indstillinger</translation>
+    </message>
+    <message>
+        <source>roadshift: passed over %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file the game passed over, %2 why</extracomment>
+        <translation>roadshift: sprang %1 over: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>roadshift: playing without sound: %1</source>
+        <extracomment>one line on standard error when the game cannot play sound; %1 is why</extracomment>
+        <translation>roadshift: spiller uden lyd: %1</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>ingen lydenhed</translation>
+    </message>
+    <message>
+        <source>the sound device cannot be used</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>lydenheden kan ikke bruges</translation>
+    </message>
+    <message>
+        <source>the OpenAL library is missing</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>OpenAL-biblioteket mangler</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <extracomment>a score read by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n point</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>two sentences a screen reader says one after the other: %1 the first, which brings its own punctuation, %2 the second, which gets its full stop here</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>the score under the board, read by a screen reader; %1 is the points, e.g. &quot;230 points&quot;</extracomment>
+        <translatorcomment>&quot;Point: 230 point&quot; would repeat the word; &quot;resultat&quot; does not.</translatorcomment>
+        <translation>Resultat: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>a sentence of its own: %1 is the score, e.g. &quot;Score: 230 points&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The car leaves in under a second</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>Bilen kører af sted om under et sekund</translation>
+    </message>
+    <message numerus="yes">
+        <source>The car leaves in %n second(s)</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>
+            <numerusform>Bilen kører af sted om %n sekund</numerusform>
+            <numerusform>Bilen kører af sted om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <extracomment>a row of the top-ten table read by a screen reader, e.g. &quot;Rank 1: Racer, 230 points&quot;: %1 the rank, %2 the player&apos;s name, %3 the points</extracomment>
+        <translation>Plads %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>said for a top-ten row whose player left the name box empty</extracomment>
+        <translation>intet navn</translation>
+    </message>
+    <message>
+        <source>The road reaches the exit at %1 at once</source>
+        <translatorcomment>&quot;At once&quot; here means with no tile between: &quot;direkte&quot;, not a word of time.</translatorcomment>
+        <translation>Vejen fører direkte ind i målet ved %1</translation>
+    </message>
+    <message>
+        <source>The road ends at once, facing %1 off the board</source>
+        <translation>Vejen ender med det samme og fører %1 ud af brættet</translation>
+    </message>
+    <message numerus="yes">
+        <source>The road reaches the exit at %1 after %n tile(s)</source>
+        <extracomment>%1 is a place (row 6, column 8); %n the road tiles on the way</extracomment>
+        <translation>
+            <numerusform>Vejen når målet ved %1 efter %n brik</numerusform>
+            <numerusform>Vejen når målet ved %1 efter %n brikker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road runs %n tile(s), then loops back to %1</source>
+        <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
+        <translation>
+            <numerusform>Vejen fortsætter %n brik og fører så tilbage til %1</numerusform>
+            <numerusform>Vejen fortsætter %n brikker og fører så tilbage til %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slid %1; the empty place is here now</source>
+        <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
+        <translation>Brikken blev skubbet %1; her er det tomme felt nu</translation>
+    </message>
+    <message>
+        <source>Tent jumped to %1; the empty place is here now, at %2</source>
+        <extracomment>the tent jumps into the empty place wherever it is</extracomment>
+        <translation>Teltet hoppede til %1; det tomme felt er her nu, ved %2</translation>
+    </message>
+    <message>
+        <source>Cannot slide: not next to the empty place</source>
+        <translation>Kan ikke skubbe: ikke ved siden af det tomme felt</translation>
+    </message>
+    <message>
+        <source>Cannot slide: the car is here</source>
+        <translation>Kan ikke skubbe: Bilen er her</translation>
+    </message>
+    <message>
+        <source>Cannot slide: this is the empty place</source>
+        <translation>Kan ikke skubbe: Dette er det tomme felt</translation>
+    </message>
+    <message>
+        <source>No game running; press N to start one</source>
+        <extracomment>a key on the board while no game is being played</extracomment>
+        <translation>Intet spil i gang; tryk N for at starte et</translation>
+    </message>
+    <message>
+        <source>Cannot turn a tent</source>
+        <translation>Et telt kan ikke drejes</translation>
+    </message>
+    <message>
+        <source>Cannot turn the empty place</source>
+        <translation>Det tomme felt kan ikke drejes</translation>
+    </message>
+    <message>
+        <source>Cannot turn the exit</source>
+        <translation>Målet kan ikke drejes</translation>
+    </message>
+    <message>
+        <source>Exits: %1; countdown: %2 seconds</source>
+        <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
+        <translation>Mål: %1; nedtælling: %2 sekunder</translation>
+    </message>
+    <message>
+        <source>The car is off</source>
+        <extracomment>the countdown is over and the car drives onto the board</extracomment>
+        <translation>Bilen er kørt af sted</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, rank %2 in the top ten</source>
+        <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
+        <translation>Du vandt! %1 point, plads %2 på top 10</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, not in the top ten</source>
+        <translation>Du vandt! %1 point, ikke på top 10</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into a tent at %1</source>
+        <extracomment>%1 is the place of the tent the car ran into</extracomment>
+        <translation>Du tabte: Bilen kørte ind i et telt ved %1</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into the empty place at %1</source>
+        <translation>Du tabte: Bilen kørte ind i det tomme felt ved %1</translation>
+    </message>
+    <message>
+        <source>You lost: %1 is closed to a car heading %2</source>
+        <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
+        <translation>Du tabte: Feltet ved %1 er lukket for en bil, der kører %2</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board</source>
+        <translation>Du tabte: Bilen kørte ud af brættet</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board at %1, heading %2</source>
+        <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
+        <translation>Du tabte: Bilen kørte ud af brættet ved %1, på vej %2</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Du tabte</translation>
+    </message>
+    <message>
+        <source>Paused; press P to go on</source>
+        <translation>Pause; tryk P for at spille videre</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Vi fortsætter</translation>
+    </message>
+    <message>
+        <source>Car waits at START</source>
+        <translation>Bilen venter ved start</translation>
+    </message>
+    <message>
+        <source>Car waits at START; countdown %1</source>
+        <extracomment>%1 seconds before the car leaves</extracomment>
+        <translation>Bilen venter ved start; nedtælling %1</translation>
+    </message>
+    <message>
+        <source>Car at %1, heading %2</source>
+        <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
+        <translation>Bilen ved %1, kører %2</translation>
+    </message>
+    <message>
+        <source>Car stopped off the board</source>
+        <translation>Bilen holder uden for brættet</translation>
+    </message>
+    <message>
+        <source>Car stopped at %1</source>
+        <translation>Bilen holder ved %1</translation>
+    </message>
+    <message>
+        <source>No countdown: the car waits until you press G</source>
+        <extracomment>the countdown label when there is no countdown, read by a screen reader</extracomment>
+        <translation>Ingen nedtælling: Bilen venter, til du trykker G</translation>
+    </message>
+    <message>
+        <source>Exits: %1; no countdown</source>
+        <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
+        <translation>Mål: %1; ingen nedtælling</translation>
+    </message>
+    <message>
+        <source>You won! %1 points; untimed, so not for the top ten</source>
+        <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
+        <translation>Du vandt! %1 point; uden nedtælling, så ikke til top 10</translation>
+    </message>
+    <message>
+        <source>Game given up; press N for a new one</source>
+        <extracomment>said when Escape gives up a game while the car drives</extracomment>
+        <translation>Spillet er opgivet; tryk N for et nyt</translation>
+    </message>
+    <message>
+        <source>Game put away; press N for a new one</source>
+        <extracomment>said when Escape puts a won or lost game away</extracomment>
+        <translatorcomment>Escape puts the finished game&apos;s banner away, as the help says (&quot;fjerner banneret&quot;).</translatorcomment>
+        <translation>Banneret er fjernet; tryk N for et nyt spil</translation>
+    </message>
+    <message>
+        <source>The car has not left yet: press G to send it</source>
+        <extracomment>said when Escape is pressed during the countdown, when a game cannot be given up yet</extracomment>
+        <translation>Bilen er ikke kørt endnu: Tryk G for at sende den af sted</translation>
+    </message>
+    <message>
+        <source>A game is on: Escape gives it up, or puts it away</source>
+        <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
+        <translation>Et spil er i gang: Escape opgiver det eller fjerner banneret</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>said when M or the sound switch silences the game&apos;s sounds, or brings them back</extracomment>
+        <translation>Lyd til</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Lyd fra</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the tent at %1</source>
+        <extracomment>the road from the car or from START is blocked before its first tile</extracomment>
+        <translation>Vejen spærres straks af teltet ved %1</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the empty place at %1</source>
+        <translation>Vejen spærres straks af det tomme felt ved %1</translation>
+    </message>
+    <message>
+        <source>Blocked at once at %1: %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
+        <translation>Vejen spærres straks ved %1: %2, lukket for en bil, der kører %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the tent at %1, after %n tile(s)</source>
+        <extracomment>%1 the place of the tent that blocks the road; %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>Vejen spærres af teltet ved %1 efter %n brik</numerusform>
+            <numerusform>Vejen spærres af teltet ved %1 efter %n brikker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the empty place at %1, after %n tile(s)</source>
+        <translation>
+            <numerusform>Vejen spærres af det tomme felt ved %1 efter %n brik</numerusform>
+            <numerusform>Vejen spærres af det tomme felt ved %1 efter %n brikker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>Vejen spærres ved %1 efter %n brik: %2, lukket for en bil, der kører %3</numerusform>
+            <numerusform>Vejen spærres ved %1 efter %n brikker: %2, lukket for en bil, der kører %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
+        <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
+        <translation>
+            <numerusform>Vejen fører %2 ud af brættet ved %1 efter %n brik</numerusform>
+            <numerusform>Vejen fører %2 ud af brættet ved %1 efter %n brikker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>then the road reaches the exit at %1</source>
+        <translation>så når vejen målet ved %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>then the road runs %n tile(s) and stops at %1</source>
+        <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
+        <translation>
+            <numerusform>så fortsætter vejen %n brik og stopper ved %1</numerusform>
+            <numerusform>så fortsætter vejen %n brikker og stopper ved %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of one piece of advice: %1 the move, %2 what follows it</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Turn it once with R</source>
+        <extracomment>advice on the tile just named, which blocks the road or leads it off the board; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Drej den én gang med R</translation>
+    </message>
+    <message>
+        <source>Turn it twice with R</source>
+        <translation>Drej den to gange med R</translation>
+    </message>
+    <message>
+        <source>Slide in the tile from %1: %2</source>
+        <extracomment>advice: %1 the place of a tile next to the empty place, %2 that tile (curve up left)</extracomment>
+        <translation>Skub brikken ind fra %1: %2</translation>
+    </message>
+    <message>
+        <source>Press the tent: it jumps to the empty place at %1</source>
+        <extracomment>advice: %1 the empty place, wherever it is, into which the tent would jump</extracomment>
+        <translation>Tryk på teltet: Det hopper til det tomme felt ved %1</translation>
+    </message>
+    <message>
+        <source>then slide in the tile from %1: %2</source>
+        <extracomment>advice after the tent&apos;s jump: %1 the place of a tile that could then slide into the tent&apos;s place, %2 that tile (curve up left)</extracomment>
+        <translation>skub så brikken ind fra %1: %2</translation>
+    </message>
+    <message>
+        <source>No tile next to it joins the road as it lies</source>
+        <extracomment>advice on the empty place that blocks the road: no tile beside it would join the road</extracomment>
+        <translation>Ingen brik ved siden af passer til vejen, som den ligger</translation>
+    </message>
+    <message>
+        <source>Road reaches the exit at %1!</source>
+        <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
+        <translation>Vejen når målet ved %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Vejen er nu %n brik lang og stopper ved %1</numerusform>
+            <numerusform>Vejen er nu %n brikker lang og stopper ved %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game; the car waits until you press G</source>
+        <translation>Nyt spil; bilen venter, til du trykker G</translation>
+    </message>
+    <message>
+        <source>New game; the car leaves in %1 seconds</source>
+        <translation>Nyt spil; bilen kører af sted om %1 sekunder</translation>
+    </message>
+    <message>
+        <source>Exit: %1</source>
+        <extracomment>the one exit of a new game: %1 its place</extracomment>
+        <translation>Mål: %1</translation>
+    </message>
+    <message>
+        <source>Exit %1: %2</source>
+        <translation>Mål %1: %2</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>between the sentences of one announcement</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Turn it back with %1</source>
+        <translation>Drej den tilbage med %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <extracomment>the countdown before the car leaves, said at 10 and 5 seconds and in its last three</extracomment>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopTen</name>
+    <message>
+        <source>You failed to make it to the Top Ten</source>
+        <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
+        <translation>Du kom ikke på top 10</translation>
+    </message>
+    <message>
+        <source>Your points is ranked #%1 in the Top Ten</source>
+        <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
+        <translatorcomment>The English slip (&quot;points is&quot;) is not copied; &quot;#&quot; is not used for ranks in Danish, &quot;plads&quot; is.</translatorcomment>
+        <translation>Dine point giver plads %1 på top 10</translation>
+    </message>
+    <message>
+        <source>No countdown, so no place in the Top Ten</source>
+        <extracomment>shown under the banner after a win without countdown</extracomment>
+        <translation>Ingen nedtælling, så ingen plads på top 10</translation>
+    </message>
+</context>
+</TS>
