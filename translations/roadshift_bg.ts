@@ -775,8 +775,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>The road runs %n tile(s), then loops back to %1</source>
         <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
         <translation>
-            <numerusform>Пътят минава %n плочка и после се връща на %1</numerusform>
-            <numerusform>Пътят минава %n плочки и после се връща на %1</numerusform>
+            <numerusform>Пътят минава през %n плочка и после се връща на %1</numerusform>
+            <numerusform>Пътят минава през %n плочки и после се връща на %1</numerusform>
         </translation>
     </message>
     <message>
@@ -953,7 +953,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
         <translatorcomment>&quot;без вход&quot; (no way in) agrees with every tile&apos;s name, whatever its gender.</translatorcomment>
-        <translation>Пътят веднага опира на %1: %2, без вход за кола, която се движи %3</translation>
+        <translation>Пътят веднага спира на %1: %2, без вход за кола, която се движи %3</translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the tent at %1, after %n tile(s)</source>
@@ -974,8 +974,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>След %n плочка пътят опира на %1: %2, без вход за кола, която се движи %3</numerusform>
-            <numerusform>След %n плочки пътят опира на %1: %2, без вход за кола, която се движи %3</numerusform>
+            <numerusform>След %n плочка пътят спира на %1: %2, без вход за кола, която се движи %3</numerusform>
+            <numerusform>След %n плочки пътят спира на %1: %2, без вход за кола, която се движи %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -994,8 +994,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>then the road runs %n tile(s) and stops at %1</source>
         <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
         <translation>
-            <numerusform>тогава пътят минава %n плочка и спира на %1</numerusform>
-            <numerusform>тогава пътят минава %n плочки и спира на %1</numerusform>
+            <numerusform>тогава пътят минава през %n плочка и спира на %1</numerusform>
+            <numerusform>тогава пътят минава през %n плочки и спира на %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,8 +1041,8 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
         <source>Road now %n tile(s); stops at %1</source>
         <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
         <translation>
-            <numerusform>Пътят вече е %n плочка; спира на %1</numerusform>
-            <numerusform>Пътят вече е %n плочки; спира на %1</numerusform>
+            <numerusform>Пътят вече е от %n плочка; спира на %1</numerusform>
+            <numerusform>Пътят вече е от %n плочки; спира на %1</numerusform>
         </translation>
     </message>
     <message>

@@ -241,8 +241,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>START</source>
         <extracomment>lettered on the small sign beside the board where the car starts; one short word</extracomment>
-        <translatorcomment>The word on a race&apos;s start line; two words, so the plate shows it sideways. &quot;BẮT ĐẦU&quot; (begin) would be the button&apos;s word, not a place&apos;s.</translatorcomment>
-        <translation>XUẤT PHÁT</translation>
+        <translatorcomment>&quot;Begin&quot;, as the button says it; &quot;XUẤT PHÁT&quot; (a race&apos;s start) was tried, but it is too long to be lettered readably up the small plate.</translatorcomment>
+        <translation>BẮT ĐẦU</translation>
     </message>
     <message>
         <source>Pts</source>
@@ -289,8 +289,8 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>Guide the moving car from START until THE END!</source>
         <extracomment>caption under the rules&apos; third picture; START and THE END! name the sign and the exit tiles, write them as lettered there; three short lines at most</extracomment>
-        <translatorcomment>XUẤT PHÁT and ĐÍCH as lettered on the sign and the exit tiles.</translatorcomment>
-        <translation>Lái chiếc xe đang chạy từ XUẤT PHÁT đến ĐÍCH!</translation>
+        <translatorcomment>BẮT ĐẦU and ĐÍCH as lettered on the sign and the exit tiles.</translatorcomment>
+        <translation>Lái chiếc xe đang chạy từ chỗ BẮT ĐẦU đến ĐÍCH!</translation>
     </message>
     <message>
         <source>PAUSED</source>
@@ -323,7 +323,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>START!</source>
         <extracomment>the red word to click under the board that starts a game; very short (about 7 letters)</extracomment>
-        <translatorcomment>The button that starts a game: &quot;begin!&quot;; the sign where the car waits is XUẤT PHÁT, a place.</translatorcomment>
+        <translatorcomment>The button that starts a game: &quot;begin!&quot;, the word of the sign where the car waits, as in English.</translatorcomment>
         <translation>BẮT ĐẦU!</translation>
     </message>
     <message>
@@ -384,8 +384,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>This name may get into the TOP TEN!</source>
         <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
-        <translatorcomment>The top ten is &quot;bảng vàng&quot; (the golden board, the roll of honour of the best) everywhere in the game.</translatorcomment>
-        <translation>Tên này có thể được ghi lên bảng vàng!</translation>
+        <translation>Tên này có thể lọt vào top 10!</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -395,14 +394,14 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>TOP</source>
         <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>&quot;Bảng vàng&quot; (the golden board) is the Vietnamese roll of honour of the best, the game&apos;s word for the top ten; BẢNG / VÀNG stands on two lines as TOP / TEN.</translatorcomment>
-        <translation>BẢNG</translation>
+        <translatorcomment>&quot;Top 10&quot; is what Vietnamese players call such a table (&quot;lọt vào top 10&quot;); the heading is TOP / 10. &quot;BẢNG / VÀNG&quot; (the roll of honour) was tried, but VÀNG is wider than the heading&apos;s room.</translatorcomment>
+        <translation>TOP</translation>
     </message>
     <message>
         <source>TEN</source>
         <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
-        <translatorcomment>&quot;Bảng vàng&quot; (the golden board) is the Vietnamese roll of honour of the best, the game&apos;s word for the top ten; BẢNG / VÀNG stands on two lines as TOP / TEN.</translatorcomment>
-        <translation>VÀNG</translation>
+        <translatorcomment>&quot;Top 10&quot; is what Vietnamese players call such a table (&quot;lọt vào top 10&quot;); the heading is TOP / 10. &quot;BẢNG / VÀNG&quot; (the roll of honour) was tried, but VÀNG is wider than the heading&apos;s room.</translatorcomment>
+        <translation>10</translation>
     </message>
     <message>
         <source>fewer exits</source>
@@ -452,7 +451,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>START sign</source>
-        <translation>biển xuất phát</translation>
+        <translation>biển bắt đầu</translation>
     </message>
     <message>
         <source>plain tile</source>
@@ -461,11 +460,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>START, the car waits here</source>
         <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
-        <translation>điểm xuất phát, xe đang chờ ở đây</translation>
+        <translation>điểm bắt đầu, xe đang chờ ở đây</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>điểm xuất phát</translation>
+        <translation>điểm bắt đầu</translation>
     </message>
     <message>
         <source>; </source>
@@ -759,12 +758,12 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>The road reaches the exit at %1 at once</source>
-        <translatorcomment>&quot;At once&quot; means before the first tile: &quot;ngay&quot; (right away, straight) says it.</translatorcomment>
-        <translation>Đường nối ngay vào đích ở %1</translation>
+        <translatorcomment>&quot;At once&quot; means before the first tile: &quot;thẳng&quot; (straight) and &quot;ngay từ đầu&quot; (right from the start) say it, not a word for time.</translatorcomment>
+        <translation>Đường nối thẳng vào đích ở %1</translation>
     </message>
     <message>
         <source>The road ends at once, facing %1 off the board</source>
-        <translation>Đường kết thúc ngay, dẫn %1 ra khỏi bàn chơi</translation>
+        <translation>Đường kết thúc ngay từ đầu, dẫn %1 ra khỏi bàn chơi</translation>
     </message>
     <message numerus="yes">
         <source>The road reaches the exit at %1 after %n tile(s)</source>
@@ -832,11 +831,11 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points, rank %2 in the top ten</source>
         <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
-        <translation>Bạn thắng! %1 điểm, hạng %2 trên bảng vàng</translation>
+        <translation>Bạn thắng! %1 điểm, hạng %2 trong top 10</translation>
     </message>
     <message>
         <source>You won! %1 points, not in the top ten</source>
-        <translation>Bạn thắng! %1 điểm, chưa lên được bảng vàng</translation>
+        <translation>Bạn thắng! %1 điểm, không lọt vào top 10</translation>
     </message>
     <message>
         <source>You lost: the car ran into a tent at %1</source>
@@ -876,13 +875,13 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     </message>
     <message>
         <source>Car waits at START</source>
-        <translation>Xe đang chờ ở điểm xuất phát</translation>
+        <translation>Xe đang chờ ở điểm bắt đầu</translation>
     </message>
     <message>
         <source>Car waits at START; countdown %1</source>
         <extracomment>%1 seconds before the car leaves</extracomment>
         <translatorcomment>A bare number after &quot;đếm ngược&quot; is unclear when spoken; &quot;%1 seconds left&quot; is not.</translatorcomment>
-        <translation>Xe đang chờ ở điểm xuất phát; còn %1 giây</translation>
+        <translation>Xe đang chờ ở điểm bắt đầu; còn %1 giây</translation>
     </message>
     <message>
         <source>Car at %1, heading %2</source>
@@ -910,7 +909,7 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You won! %1 points; untimed, so not for the top ten</source>
         <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
-        <translation>Bạn thắng! %1 điểm; không tính giờ nên không lên bảng vàng</translation>
+        <translation>Bạn thắng! %1 điểm; không tính giờ nên không vào top 10</translation>
     </message>
     <message>
         <source>Game given up; press N for a new one</source>
@@ -945,35 +944,35 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>Blocked at once by the tent at %1</source>
         <extracomment>the road from the car or from START is blocked before its first tile</extracomment>
-        <translation>Bị chặn ngay bởi lều ở %1</translation>
+        <translation>Đường bị lều ở %1 chặn ngay từ đầu</translation>
     </message>
     <message>
         <source>Blocked at once by the empty place at %1</source>
-        <translation>Bị chặn ngay bởi ô trống ở %1</translation>
+        <translation>Đường bị ô trống ở %1 chặn ngay từ đầu</translation>
     </message>
     <message>
         <source>Blocked at once at %1: %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
-        <translation>Bị chặn ngay ở %1: %2, xe chạy %3 không vào được</translation>
+        <translation>Đường bị chặn ngay từ đầu ở %1: %2, xe chạy %3 không vào được</translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the tent at %1, after %n tile(s)</source>
         <extracomment>%1 the place of the tent that blocks the road; %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Sau %n miếng, bị lều ở %1 chặn</numerusform>
+            <numerusform>Sau %n miếng, đường bị lều ở %1 chặn</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Blocked by the empty place at %1, after %n tile(s)</source>
         <translation>
-            <numerusform>Sau %n miếng, bị ô trống ở %1 chặn</numerusform>
+            <numerusform>Sau %n miếng, đường bị ô trống ở %1 chặn</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
         <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
         <translation>
-            <numerusform>Sau %n miếng, bị chặn ở %1: %2, xe chạy %3 không vào được</numerusform>
+            <numerusform>Sau %n miếng, đường bị chặn ở %1: %2, xe chạy %3 không vào được</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1079,18 +1078,18 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>You failed to make it to the Top Ten</source>
         <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
-        <translation>Bạn chưa lọt vào bảng vàng</translation>
+        <translation>Bạn chưa lọt vào top 10</translation>
     </message>
     <message>
         <source>Your points is ranked #%1 in the Top Ten</source>
         <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
         <translatorcomment>The English grammar slip (&quot;points is&quot;) is not copied; &quot;#&quot; is not used for ranks in Vietnamese, &quot;hạng&quot; is.</translatorcomment>
-        <translation>Điểm của bạn xếp hạng %1 trên bảng vàng</translation>
+        <translation>Điểm của bạn xếp hạng %1 trong top 10</translation>
     </message>
     <message>
         <source>No countdown, so no place in the Top Ten</source>
         <extracomment>shown under the banner after a win without countdown</extracomment>
-        <translation>Không đếm ngược nên không lên bảng vàng</translation>
+        <translation>Không đếm ngược nên không vào top 10</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,1118 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Roadshift</source>
+        <extracomment>the about box&apos;s title; keep the game&apos;s name Roadshift as it is</extracomment>
+        <translation>O hre Roadshift</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>the about box&apos;s first tab, which shows the game&apos;s picture</extracomment>
+        <translation>O hre</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>the about box&apos;s second tab, with the numbers of games played, won and lost</extracomment>
+        <translation>Štatistika</translation>
+    </message>
+    <message>
+        <source>This game (accumulative)</source>
+        <extracomment>a heading in the statistics: the numbers below count every game since the first start</extracomment>
+        <translatorcomment>&quot;Kumulatívne&quot; is an office word; &quot;in all since the beginning&quot; says the same to a family.</translatorcomment>
+        <translation>Celkom od začiatku</translation>
+    </message>
+    <message>
+        <source>Number of times you opened this game </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Koľkokrát bola hra spustená </translation>
+    </message>
+    <message>
+        <source>Total number of games played until now </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Celkom odohraných hier </translation>
+    </message>
+    <message>
+        <source>Total number of blocks the car pass through </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number: how many road tiles the car has driven over; keep the closing space</extracomment>
+        <translatorcomment>The English grammar slip (&quot;pass&quot;) is not copied; &quot;blocks&quot; are the road tiles, &quot;dieliky&quot; as everywhere else.</translatorcomment>
+        <translation>Dielikov, ktorými auto prešlo </translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <extracomment>a heading in the statistics: the numbers below count the games since the game was started</extracomment>
+        <translation>Toto spustenie</translation>
+    </message>
+    <message>
+        <source>Number of games won </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Vyhraných hier </translation>
+    </message>
+    <message>
+        <source>Number of games lost </source>
+        <extracomment>a caption in the statistics, right-aligned beside its number; keep the closing space</extracomment>
+        <translation>Prehraných hier </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>the button that closes the about box</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Speech brief</source>
+        <extracomment>the game now speaks only events and answers, not every confirmation</extracomment>
+        <translation>Reč: stručná</translation>
+    </message>
+    <message>
+        <source>Speech silent</source>
+        <extracomment>the game&apos;s own announcements are off; the screen reader still reads the places</extracomment>
+        <translation>Reč: vypnutá</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Reč: úplná</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>. </source>
+        <extracomment>between sentences the game says at the same moment (&quot;The car is off. You lost: ...&quot;)</extracomment>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Roadshift, a puzzle game: slide and turn road tiles to lead a car that drives by itself
+into one of the exits.</source>
+        <extracomment>the first lines of --help; keep the line break where a line would pass 80 characters</extracomment>
+        <translation>Roadshift, logická hra: posúvaj a otáčaj dieliky cesty a doveď auto, ktoré ide
+samo, do jedného z cieľov.</translation>
+    </message>
+    <message>
+        <source>Show this help and leave.</source>
+        <extracomment>what --help does, in the list of options</extracomment>
+        <translation>Zobraziť tohto pomocníka a skončiť.</translation>
+    </message>
+    <message>
+        <source>Show the version and leave.</source>
+        <extracomment>what --version does, in the list of options</extracomment>
+        <translation>Zobraziť verziu a skončiť.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word on the command line that is no option</extracomment>
+        <translation>Neočakávaný argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 says what was wrong with the command line</extracomment>
+        <translation>%1: %2 Skús „%1 --help“.
+</translation>
+    </message>
+    <message>
+        <source>roadshift: the answer could not be written: %1</source>
+        <extracomment>on standard error when --help or --version could not print; %1 is the system&apos;s reason</extracomment>
+        <translation>roadshift: odpoveď sa nepodarilo vypísať: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option given without the value it needs, e.g. -platform</extracomment>
+        <translation>Po „%1“ chýba hodnota.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[options]&quot; stands for the options listed below</extracomment>
+        <translation>Použitie: %1 [voľby]
+</translation>
+    </message>
+    <message>
+        <source>Without options the game starts. The options every Qt program takes,
+such as -platform, -style and -reverse, are passed on to Qt.
+</source>
+        <translation>Bez volieb sa spustí hra. Voľby, ktoré prijíma každý program v Qt,
+napríklad -platform, -style a -reverse, sa odovzdajú Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in English
+</source>
+        <translation>roadshift: žiadne nainštalované písmo nezobrazí %1 (má ho fonts-noto-cjk); hrá sa po anglicky
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>the title of the box with the rules of the game</extracomment>
+        <translation>Ako hrať</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <extracomment>a heading in the rules: what the game is about</extracomment>
+        <translatorcomment>&quot;Cieľ hry&quot; would use the exits&apos; word &quot;cieľ&quot; for something else; &quot;what the game is about&quot;.</translatorcomment>
+        <translation>O čo v hre ide</translation>
+    </message>
+    <message>
+        <source>When the countdown reaches zero, your car will start moving. You must set a proper path for the car to move around. For each tile of road it pass through, you will gain 10 points.</source>
+        <extracomment>in the rules, beside a picture of the countdown; its room holds about a third more than the English, no more</extracomment>
+        <translation>Keď odpočítavanie dôjde k nule, tvoje auto sa rozbehne. Musíš mu postaviť správnu cestu. Za každý dielik cesty, ktorým prejde, získaš 10&#xa0;bodov.</translation>
+    </message>
+    <message>
+        <source>You will win the game if you successfully guided the car to reach the &quot;exit point&quot;.</source>
+        <extracomment>in the rules, beside a picture of an exit</extracomment>
+        <translatorcomment>Shorter than the English, so that the line keeps clear of the box&apos;s edge; &quot;exit point&quot; is &quot;cieľ&quot;, the word for the exits everywhere.</translatorcomment>
+        <translation>Vyhráš, keď auto dovedieš do „cieľa“.</translation>
+    </message>
+    <message>
+        <source>How to play?</source>
+        <extracomment>a heading in the rules, over the mouse buttons&apos; use</extracomment>
+        <translatorcomment>&quot;Ako sa hrá?&quot; would repeat the box&apos;s title; &quot;Ovládanie&quot; (controls) names what follows.</translatorcomment>
+        <translation>Ovládanie</translation>
+    </message>
+    <message>
+        <source>Use LEFT MOUSE BUTTON to shift the road into the blank tile.</source>
+        <extracomment>in the rules: a left click on a tile beside the empty place slides it there; its room holds about a third more than the English, no more</extracomment>
+        <translation>ĽAVÝM TLAČIDLOM MYŠI posunieš dielik na prázdne pole.</translation>
+    </message>
+    <message>
+        <source>Use RIGHT MOUSE BUTTON to rotate the road clockwise.</source>
+        <extracomment>in the rules: a right click on a tile turns it a quarter turn</extracomment>
+        <translation>PRAVÝM TLAČIDLOM MYŠI otočíš dielik v smere hodinových ručičiek.</translation>
+    </message>
+    <message>
+        <source>Get the idea?</source>
+        <extracomment>the last heading in the rules: have you understood?</extracomment>
+        <translation>Už to chápeš?</translation>
+    </message>
+    <message>
+        <source>I know you&apos;re a smart fellow! Enjoy! ^_^</source>
+        <extracomment>the rules&apos; friendly last words with a smiling face ^_^; translate in spirit</extracomment>
+        <translatorcomment>Translated in spirit: &quot;múdra hlava&quot; (a wise head) is friendly praise with no gender, as &quot;fellow&quot; would need one.</translatorcomment>
+        <translation>Viem, že si múdra hlava! Uži si to!&#xa0;^_^</translation>
+    </message>
+    <message>
+        <source>OK! Got it!</source>
+        <extracomment>the button that closes the rules: I have understood</extracomment>
+        <translation>OK! Chápem!</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off and on.</source>
+        <extracomment>follows the keys paragraph; the speaker button left of the board does the same</extracomment>
+        <translation>M vypína a zapína zvuky.</translation>
+    </message>
+    <message>
+        <source>W also names what blocks the road and one move that opens it. A road piece is named by its open sides, in the order up, right, down, left.</source>
+        <extracomment>follows the keys paragraph</extracomment>
+        <translation>W povie aj to, čo cestu blokuje, a jeden ťah, ktorý ju otvorí. Kus cesty sa volá podľa svojich otvorených strán, v poradí hore, vpravo, dole, vľavo.</translation>
+    </message>
+    <message>
+        <source>%1 turns the tile back. B goes to the place that stops the road; X again goes on to the next exit.</source>
+        <extracomment>follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>%1 otočí dielik späť. B skočí na pole, kde sa cesta zastaví; X stlačené znova skočí na ďalší cieľ.</translation>
+    </message>
+    <message>
+        <source>Keys: the arrows move over the board and read each place. %1 slides the tile, or makes the tent jump. R turns the tile. W tells where the road leads. C tells where the car is. %2 with an arrow reads the whole row or column. %3 goes to the car, E to the empty place, X to the nearest exit. G sends the car off now. P pauses. N or F2 starts a game. %4 puts the banner away. V sets the speech full, brief or silent. %5 moves between the board and the buttons. F1 is this help; %6 leaves.</source>
+        <extracomment>the keys: %1 Space, %2 Shift, %3 Home, %4 Escape, %5 Tab, %6 Ctrl+Q, each named by Qt in the player&apos;s language (&quot;Leertaste&quot;, &quot;Umschalt&quot;, &quot;Pos1&quot;, &quot;Esc&quot;, &quot;Tab&quot;, &quot;Strg+Q&quot;)</extracomment>
+        <translatorcomment>Qt&apos;s Slovak names the keys Medzerník, Shift, Home, Escape, Tabulátor, Ctrl+Q; the road is &quot;cesta&quot; here as in the spoken texts.</translatorcomment>
+        <translation>Klávesy: šípky sa pohybujú po hracej ploche a čítajú každé pole. %1 posunie dielik alebo nechá stan skočiť. R otočí dielik. W povie, kam vedie cesta. C povie, kde je auto. %2 so šípkou prečíta celý riadok alebo stĺpec. %3 skočí na auto, E na prázdne pole, X na najbližší cieľ. G pošle auto hneď na cestu. P hru pozastaví. N alebo F2 začne hru. %4 schová nápis. V prepína reč: úplná, stručná, vypnutá. %5 prechádza medzi hracou plochou a tlačidlami. F1 je tento pomocník; %6 hru ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>Lettering</name>
+    <message>
+        <source>THE END!</source>
+        <extracomment>lettered in capitals on every exit tile (a square of 60 px), on one or two lines split at the first space; keep it as short as the English</extracomment>
+        <translatorcomment>The tiles carry the word the texts use for the goal, &quot;cieľ&quot;, so that a player meets one word for it; one word, so it stands in both lines&apos; room.</translatorcomment>
+        <translation>CIEĽ!</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>lettered on the small sign beside the board where the car starts; one short word</extracomment>
+        <translation>ŠTART</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
+        <translatorcomment>The usual Slovak short form of &quot;body&quot; (points).</translatorcomment>
+        <translation>b.</translation>
+    </message>
+    <message>
+        <source>CLICK TO PLAY!</source>
+        <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
+        <translation>KLIKNI A HRAJ!</translation>
+    </message>
+    <message>
+        <source>SORRY! YOU LOST!</source>
+        <extracomment>lettered in big capitals on the banner when the car has left the road</extracomment>
+        <translation>SMOLA! PREHRA!</translation>
+    </message>
+    <message>
+        <source>CONGRATS! YOU WON!</source>
+        <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
+        <translation>HURÁ! VÝHRA!</translation>
+    </message>
+    <message>
+        <source>GOOD LUCK!</source>
+        <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
+        <translation>VEĽA ŠŤASTIA!</translation>
+    </message>
+    <message>
+        <source>...YOU NEED LOTS OF &apos;EM</source>
+        <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
+        <translatorcomment>Joke in spirit: &quot;...you will need it&quot;.</translatorcomment>
+        <translation>...BUDEŠ HO POTREBOVAŤ</translation>
+    </message>
+    <message>
+        <source>Left-Click on the tile to move it from point A to point B</source>
+        <extracomment>caption under the rules&apos; first picture: a tile slides into the empty place next to it, from A to B; three short lines at most</extracomment>
+        <translation>Ľavým kliknutím posunieš dielik z bodu A do bodu B</translation>
+    </message>
+    <message>
+        <source>Right-click on the tile to rotate it clockwise</source>
+        <extracomment>caption under the rules&apos; second picture; three short lines at most</extracomment>
+        <translation>Pravým kliknutím otočíš dielik v smere hodinových ručičiek</translation>
+    </message>
+    <message>
+        <source>Guide the moving car from START until THE END!</source>
+        <extracomment>caption under the rules&apos; third picture; START and THE END! name the sign and the exit tiles, write them as lettered there; three short lines at most</extracomment>
+        <translatorcomment>ŠTART and CIEĽ as lettered on the sign and the exit tiles, declined as the sentence needs.</translatorcomment>
+        <translation>Doveď idúce auto od ŠTARTU až do CIEĽA!</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>press P to play on</source>
+        <extracomment>the smaller line under &quot;PAUSED&quot;; P is the key, keep it as P</extracomment>
+        <translation>stlač P a hraj ďalej</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>board</source>
+        <extracomment>the name a screen reader gives the board of tiles, which the arrow keys move over</extracomment>
+        <translation>hracia plocha</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>the name a screen reader gives the cover over the board while the game is paused</extracomment>
+        <translation>pozastavené</translation>
+    </message>
+    <message>
+        <source>Roadshift v%1</source>
+        <extracomment>the window&apos;s title: keep the game&apos;s name Roadshift as it is; %1 is the version, e.g. 1.00</extracomment>
+        <translation>Roadshift v%1</translation>
+    </message>
+    <message>
+        <source>START!</source>
+        <extracomment>the red word to click under the board that starts a game; very short (about 7 letters)</extracomment>
+        <translation>ŠTART!</translation>
+    </message>
+    <message>
+        <source>About Game</source>
+        <extracomment>a button that opens the about box with the statistics</extracomment>
+        <translation>O hre</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <extracomment>a button that opens the rules of the game</extracomment>
+        <translation>Ako hrať</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <extracomment>a button that closes the game</extracomment>
+        <translatorcomment>&quot;Koniec hry&quot; would read as &quot;game over&quot;; the button quits the program.</translatorcomment>
+        <translation>Ukončiť hru</translation>
+    </message>
+    <message>
+        <source>Number of exitpoint</source>
+        <extracomment>the heading over the number of exits on the board, 1 to 4</extracomment>
+        <translation>Počet cieľov</translation>
+    </message>
+    <message>
+        <source>More exit points means more chance of winning the game!</source>
+        <extracomment>the tooltip of the heading over the number of exits</extracomment>
+        <translation>Viac cieľov znamená väčšiu šancu na výhru!</translation>
+    </message>
+    <message>
+        <source>difficult</source>
+        <extracomment>a placeholder under the number of exits, replaced by a difficulty name at once
+----------
+a placeholder under the countdown, replaced by a joke at once</extracomment>
+        <translation>ťažké</translation>
+    </message>
+    <message>
+        <source>Car move after...</source>
+        <extracomment>the heading over the countdown: how many seconds pass before the car drives off</extracomment>
+        <translation>Auto vyrazí o...</translation>
+    </message>
+    <message>
+        <source>Enuff time for you to think ahead and built the path?</source>
+        <extracomment>the countdown&apos;s tooltip, playfully misspelt (&quot;enough&quot;, &quot;build&quot;); a joke, translate in spirit</extracomment>
+        <translatorcomment>The English misspells on purpose (&quot;Enuff&quot;, &quot;built&quot;); the Slovak does so with the i/y slips every Slovak child makes (&quot;premislieť&quot;, &quot;postavyť&quot;), which read as playful, not as mistakes of the translator.</translatorcomment>
+        <translation>Stačí ti čas všetko premislieť a postavyť cestu?</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>short for seconds, beside the countdown&apos;s number; at most 3 letters</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Your name here</source>
+        <extracomment>the heading over the box where the player types a name for the top-ten table</extracomment>
+        <translation>Sem tvoje meno</translation>
+    </message>
+    <message>
+        <source>This name may get into the TOP TEN!</source>
+        <extracomment>the name box&apos;s tooltip; TOP TEN is the table of the best scores</extracomment>
+        <translation>Toto meno sa môže dostať do top 10!</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <extracomment>the name box&apos;s first text, which enters the top-ten table if the player does not change it; at most 14 characters</extracomment>
+        <translation>Tvoje meno</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <extracomment>the first word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translatorcomment>&quot;Top 10&quot; is the usual Slovak name of such a table (as in the charts); the heading is TOP / 10.</translatorcomment>
+        <translation>TOP</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <extracomment>the second word of the top-ten table&apos;s heading &quot;TOP TEN&quot;, on its own line; very short</extracomment>
+        <translatorcomment>&quot;Top 10&quot; is the usual Slovak name of such a table (as in the charts); the heading is TOP / 10.</translatorcomment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>fewer exits</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the number of exits</extracomment>
+        <translation>menej cieľov</translation>
+    </message>
+    <message>
+        <source>more exits</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the number of exits</extracomment>
+        <translation>viac cieľov</translation>
+    </message>
+    <message>
+        <source>shorter countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&lt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>kratšie odpočítavanie</translation>
+    </message>
+    <message>
+        <source>longer countdown</source>
+        <extracomment>the name a screen reader gives the &quot;&gt;&quot; button beside the countdown&apos;s seconds</extracomment>
+        <translation>dlhšie odpočítavanie</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <extracomment>the name a screen reader gives the little car on the board</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>the sound switch&apos;s name for a screen reader and its tooltip</extracomment>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Sound is on: click or press M to silence it</source>
+        <translation>Zvuk je zapnutý: klikni alebo stlač M a stíš ho</translation>
+    </message>
+    <message>
+        <source>Sound is off: click or press M to hear it</source>
+        <translation>Zvuk je vypnutý: klikni alebo stlač M a zapni ho</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceNames</name>
+    <message>
+        <source>tent</source>
+        <extracomment>the obstacle tile, drawn as a tent on grass; it jumps into the empty place</extracomment>
+        <translation>stan</translation>
+    </message>
+    <message>
+        <source>START sign</source>
+        <translatorcomment>Spoken: the sign is named in words, not as the lettered ŠTART, which a synthesizer may spell out.</translatorcomment>
+        <translation>štartová tabuľa</translation>
+    </message>
+    <message>
+        <source>plain tile</source>
+        <translation>dielik bez cesty</translation>
+    </message>
+    <message>
+        <source>START, the car waits here</source>
+        <extracomment>the sign left of the top-left place, where the car enters the board</extracomment>
+        <translation>štart, tu čaká auto</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>štart</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>between two places of a row or column read at once</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riadok %1, stĺpec %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3, car here</source>
+        <extracomment>a board place: %1 what lies there, then its row and column</extracomment>
+        <translation>%1, riadok %2, stĺpec %3, tu je auto</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, riadok %2, stĺpec %3</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>a direction on the board, as in &quot;facing left&quot;</extracomment>
+        <translatorcomment>The direction words are only used inside sentences (&quot;ide %1&quot;, &quot;posunuté %1&quot;, &quot;vychádza %1 z hracej plochy&quot;), so they are the adverbs of motion: doľava, doprava, nahor, nadol.</translatorcomment>
+        <translation>doľava</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translatorcomment>The direction words are only used inside sentences (&quot;ide %1&quot;, &quot;posunuté %1&quot;, &quot;vychádza %1 z hracej plochy&quot;), so they are the adverbs of motion: doľava, doprava, nahor, nadol.</translatorcomment>
+        <translation>doprava</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translatorcomment>The direction words are only used inside sentences (&quot;ide %1&quot;, &quot;posunuté %1&quot;, &quot;vychádza %1 z hracej plochy&quot;), so they are the adverbs of motion: doľava, doprava, nahor, nadol.</translatorcomment>
+        <translation>nahor</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translatorcomment>The direction words are only used inside sentences (&quot;ide %1&quot;, &quot;posunuté %1&quot;, &quot;vychádza %1 z hracej plochy&quot;), so they are the adverbs of motion: doľava, doprava, nahor, nadol.</translatorcomment>
+        <translation>nadol</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>a whole row read at once, left to right; %2 lists its eight places, each with its column</extracomment>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>a whole column read at once, top to bottom; %2 lists its six places, each with its row</extracomment>
+        <translation>stĺpec %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, car</source>
+        <extracomment>one place in a row or column read at once: %1 its number in the row or column (a column number in a row, a row number in a column), %2 what lies there</extracomment>
+        <translation>%1 %2, auto</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>the one place without a tile, into which a tile next to it can slide</extracomment>
+        <translatorcomment>The empty place is &quot;prázdne pole&quot; everywhere, in the help too.</translatorcomment>
+        <translation>prázdne pole</translation>
+    </message>
+    <message>
+        <source>straight across</source>
+        <extracomment>a straight road from the left side to the right side</extracomment>
+        <translatorcomment>Straight pieces are named by how they lie, level or upright.</translatorcomment>
+        <translation>rovinka vodorovná</translation>
+    </message>
+    <message>
+        <source>straight up down</source>
+        <extracomment>a straight road from the top side to the bottom side</extracomment>
+        <translation>rovinka zvislá</translation>
+    </message>
+    <message>
+        <source>crossing</source>
+        <extracomment>two straight roads across each other; the car goes straight on</extracomment>
+        <translation>križovatka</translation>
+    </message>
+    <message>
+        <source>curve right down</source>
+        <extracomment>a curve is named by the two sides it opens, always in the order up, right, down, left</extracomment>
+        <translatorcomment>Curves are named by their open sides in the help&apos;s order up, right, down, left (hore, vpravo, dole, vľavo).</translatorcomment>
+        <translation>zákruta vpravo dole</translation>
+    </message>
+    <message>
+        <source>curve down left</source>
+        <translation>zákruta dole vľavo</translation>
+    </message>
+    <message>
+        <source>curve up right</source>
+        <translation>zákruta hore vpravo</translation>
+    </message>
+    <message>
+        <source>curve up left</source>
+        <translation>zákruta hore vľavo</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <extracomment>the goal tile; the car wins as it drives in from any side</extracomment>
+        <translation>cieľ</translation>
+    </message>
+    <message>
+        <source>no game yet, row %1, column %2</source>
+        <extracomment>a board place before the first game, when the tiles are only a decoration</extracomment>
+        <translation>zatiaľ žiadna hra, riadok %1, stĺpec %2</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>Click here to start playing</source>
+        <extracomment>the banner&apos;s tooltip before a game</extracomment>
+        <translation>Klikni sem a začni hrať</translation>
+    </message>
+    <message>
+        <source>Click here to replay</source>
+        <extracomment>the banner&apos;s tooltip after a lost game</extracomment>
+        <translation>Klikni sem a hraj znova</translation>
+    </message>
+    <message>
+        <source>Click here to play again</source>
+        <extracomment>the banner&apos;s tooltip after a won game</extracomment>
+        <translation>Klikni sem a hraj ešte raz</translation>
+    </message>
+    <message>
+        <source>Click here to cancel this game</source>
+        <extracomment>the banner&apos;s tooltip while a game runs</extracomment>
+        <translation>Klikni sem a zruš túto hru</translation>
+    </message>
+    <message>
+        <source>Ultra Hard!</source>
+        <extracomment>difficulty shown under the number of exits when there is 1 exit; a playful word, translate in spirit</extracomment>
+        <translation>Ultraťažké!</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>difficulty shown under the number of exits when there are 2 exits</extracomment>
+        <translation>Stredné</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <extracomment>difficulty shown under the number of exits when there are 3 exits</extracomment>
+        <translation>Nováčik</translation>
+    </message>
+    <message>
+        <source>Kids Only</source>
+        <extracomment>difficulty shown under the number of exits when there are 4 exits; a playful joke: this is the easiest setting</extracomment>
+        <translatorcomment>Joke in spirit: &quot;to je hračka&quot; (that&apos;s a toy) is the Slovak for child&apos;s play, and it says &quot;for kids&quot; too.</translatorcomment>
+        <translation>Detská hračka</translation>
+    </message>
+    <message>
+        <source>Walk the dog 1st!</source>
+        <extracomment>shown under a countdown of 50 seconds or more: so much time that you could walk the dog first; a joke, translate in spirit, short</extracomment>
+        <translation>Najprv vyvenči psa!</translation>
+    </message>
+    <message>
+        <source>Sit Down and Relax</source>
+        <extracomment>shown under a countdown of 40 to 49 seconds: plenty of time; translate in spirit, short</extracomment>
+        <translation>Sadni si a oddychuj</translation>
+    </message>
+    <message>
+        <source>Take it Easy</source>
+        <extracomment>shown under a countdown of 30 to 39 seconds; translate in spirit, short</extracomment>
+        <translation>V pohode</translation>
+    </message>
+    <message>
+        <source>Think Faster!</source>
+        <extracomment>shown under a countdown of 20 to 29 seconds; translate in spirit, short</extracomment>
+        <translation>Mysli rýchlejšie!</translation>
+    </message>
+    <message>
+        <source>Mission Impossible!</source>
+        <extracomment>shown under a countdown of 10 to 19 seconds, the hardest; a joke after the film title, translate in spirit, short</extracomment>
+        <translatorcomment>The film is known in Slovakia under its English title; the Slovak words are understood by children too.</translatorcomment>
+        <translation>Nemožná misia!</translation>
+    </message>
+    <message>
+        <source>Time Stands Still!</source>
+        <extracomment>shown under the countdown setting past 50 seconds: no countdown at all, the car waits until it is sent; a joke in the spirit of the others, short</extracomment>
+        <translation>Čas sa zastavil!</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>roadshift: the records could not be saved in %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file, %2 the reason the system gave</extracomment>
+        <translation>roadshift: záznamy sa nepodarilo uložiť do %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock cannot be made</source>
+        <translation>zámok sa nedá vytvoriť</translation>
+    </message>
+    <message>
+        <source>the file system refused the write</source>
+        <translation>súborový systém zápis odmietol</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>nie je to obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>it is not a plain settings file; the game starts from its own settings and leaves it alone</source>
+        <extracomment>on standard error, after &quot;passed over &lt;settings file&gt;:&quot;; a FIFO or a folder is there</extracomment>
+        <translation>nie je to obyčajný súbor s nastaveniami; hra začne s vlastnými nastaveniami a nechá ho tak</translation>
+    </message>
+    <message>
+        <source>it holds no settings the game can read; the game starts from its own settings</source>
+        <extracomment>on standard error, after &quot;passed over &lt;the settings file&gt;:&quot;; the file is damaged</extracomment>
+        <translation>nie sú v ňom nastavenia, ktoré by hra prečítala; hra začne s vlastnými nastaveniami</translation>
+    </message>
+    <message>
+        <source>roadshift: passed over %1: %2</source>
+        <extracomment>one line on standard error; %1 is a file the game passed over, %2 why</extracomment>
+        <translation>roadshift: preskočené %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>roadshift: playing without sound: %1</source>
+        <extracomment>one line on standard error when the game cannot play sound; %1 is why</extracomment>
+        <translation>roadshift: hrá sa bez zvuku: %1</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>žiadne zvukové zariadenie</translation>
+    </message>
+    <message>
+        <source>the sound device cannot be used</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>zvukové zariadenie sa nedá použiť</translation>
+    </message>
+    <message>
+        <source>the OpenAL library is missing</source>
+        <extracomment>why the game plays without sound, after &quot;playing without sound:&quot;</extracomment>
+        <translation>chýba knižnica OpenAL</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <extracomment>a score read by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n bod</numerusform>
+            <numerusform>%n body</numerusform>
+            <numerusform>%n bodov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>two sentences a screen reader says one after the other: %1 the first, which brings its own punctuation, %2 the second, which gets its full stop here</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>the score under the board, read by a screen reader; %1 is the points, e.g. &quot;230 points&quot;</extracomment>
+        <translation>Skóre: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>a sentence of its own: %1 is the score, e.g. &quot;Score: 230 points&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The car leaves in under a second</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>Auto vyrazí o necelú sekundu</translation>
+    </message>
+    <message numerus="yes">
+        <source>The car leaves in %n second(s)</source>
+        <extracomment>the countdown before the car drives off, read by a screen reader</extracomment>
+        <translation>
+            <numerusform>Auto vyrazí o %n sekundu</numerusform>
+            <numerusform>Auto vyrazí o %n sekundy</numerusform>
+            <numerusform>Auto vyrazí o %n sekúnd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <extracomment>a row of the top-ten table read by a screen reader, e.g. &quot;Rank 1: Racer, 230 points&quot;: %1 the rank, %2 the player&apos;s name, %3 the points</extracomment>
+        <translatorcomment>Spoken: a synthesizer reads &quot;2. miesto&quot; as &quot;dva miesto&quot;, so the number follows the noun, as &quot;miesto číslo 2&quot;.</translatorcomment>
+        <translation>Miesto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>said for a top-ten row whose player left the name box empty</extracomment>
+        <translation>bez mena</translation>
+    </message>
+    <message>
+        <source>The road reaches the exit at %1 at once</source>
+        <translatorcomment>A place (&quot;riadok 6, stĺpec 8&quot;) cannot be declined, so it follows a colon.</translatorcomment>
+        <translation>Cesta hneď vedie do cieľa: %1</translation>
+    </message>
+    <message>
+        <source>The road ends at once, facing %1 off the board</source>
+        <translation>Cesta hneď končí a vedie %1 z hracej plochy</translation>
+    </message>
+    <message numerus="yes">
+        <source>The road reaches the exit at %1 after %n tile(s)</source>
+        <extracomment>%1 is a place (row 6, column 8); %n the road tiles on the way</extracomment>
+        <translation>
+            <numerusform>Cesta po %n dieliku vedie do cieľa: %1</numerusform>
+            <numerusform>Cesta po %n dielikoch vedie do cieľa: %1</numerusform>
+            <numerusform>Cesta po %n dielikoch vedie do cieľa: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road runs %n tile(s), then loops back to %1</source>
+        <extracomment>the road comes back into itself; the car would drive round and round</extracomment>
+        <translation>
+            <numerusform>Cesta ide cez %n dielik a potom sa v slučke vracia na pole %1</numerusform>
+            <numerusform>Cesta ide cez %n dieliky a potom sa v slučke vracia na pole %1</numerusform>
+            <numerusform>Cesta ide cez %n dielikov a potom sa v slučke vracia na pole %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slid %1; the empty place is here now</source>
+        <extracomment>after the tile under the cursor slid; %1 is the way it moved (left, right, up, down)</extracomment>
+        <translation>Dielik posunutý %1; prázdne pole je teraz tu</translation>
+    </message>
+    <message>
+        <source>Tent jumped to %1; the empty place is here now, at %2</source>
+        <extracomment>the tent jumps into the empty place wherever it is</extracomment>
+        <translation>Stan skočil na %1; prázdne pole je teraz tu: %2</translation>
+    </message>
+    <message>
+        <source>Cannot slide: not next to the empty place</source>
+        <translation>Nedá sa posunúť: nie je vedľa prázdneho poľa</translation>
+    </message>
+    <message>
+        <source>Cannot slide: the car is here</source>
+        <translation>Nedá sa posunúť: je tu auto</translation>
+    </message>
+    <message>
+        <source>Cannot slide: this is the empty place</source>
+        <translation>Nedá sa posunúť: toto je prázdne pole</translation>
+    </message>
+    <message>
+        <source>No game running; press N to start one</source>
+        <extracomment>a key on the board while no game is being played</extracomment>
+        <translation>Žiadna hra nebeží; stlač N a začni</translation>
+    </message>
+    <message>
+        <source>Cannot turn a tent</source>
+        <translation>Stan sa nedá otočiť</translation>
+    </message>
+    <message>
+        <source>Cannot turn the empty place</source>
+        <translation>Prázdne pole sa nedá otočiť</translation>
+    </message>
+    <message>
+        <source>Cannot turn the exit</source>
+        <translation>Cieľ sa nedá otočiť</translation>
+    </message>
+    <message>
+        <source>Exits: %1; countdown: %2 seconds</source>
+        <extracomment>the difficulty panel: %1 the number of exits, %2 the countdown in seconds</extracomment>
+        <translatorcomment>The countdown is 10 to 50 seconds, so &quot;sekúnd&quot; is right for all of them; a unit word, not &quot;s&quot;, as a synthesizer reads this.</translatorcomment>
+        <translation>Cieľov: %1; odpočítavanie: %2 sekúnd</translation>
+    </message>
+    <message>
+        <source>The car is off</source>
+        <extracomment>the countdown is over and the car drives onto the board</extracomment>
+        <translation>Auto vyrazilo</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, rank %2 in the top ten</source>
+        <extracomment>%1 points, %2 the row the score took in the top ten</extracomment>
+        <translatorcomment>Spoken: a synthesizer reads &quot;2. miesto&quot; as &quot;dva miesto&quot;, so the number follows the noun.</translatorcomment>
+        <translation>Výhra! Bodov: %1, miesto %2 v top 10</translation>
+    </message>
+    <message>
+        <source>You won! %1 points, not in the top ten</source>
+        <translation>Výhra! Bodov: %1, do top 10 to nestačilo</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into a tent at %1</source>
+        <extracomment>%1 is the place of the tent the car ran into</extracomment>
+        <translation>Prehra: auto narazilo do stanu: %1</translation>
+    </message>
+    <message>
+        <source>You lost: the car ran into the empty place at %1</source>
+        <translation>Prehra: auto vošlo na prázdne pole: %1</translation>
+    </message>
+    <message>
+        <source>You lost: %1 is closed to a car heading %2</source>
+        <extracomment>%1 a place, %2 the way the car was heading (left, right, up, down)</extracomment>
+        <translatorcomment>&quot;pole %1&quot;: the place (&quot;riadok 1, stĺpec 1&quot;) is masculine, so &quot;zatvorené&quot; agrees with &quot;pole&quot;.</translatorcomment>
+        <translation>Prehra: pole %1 je zatvorené pre auto idúce %2</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board</source>
+        <translation>Prehra: auto vyšlo z hracej plochy</translation>
+    </message>
+    <message>
+        <source>You lost: the car left the board at %1, heading %2</source>
+        <extracomment>%1 the car&apos;s last place, %2 the way it left (left, right, up, down)</extracomment>
+        <translation>Prehra: auto vyšlo %2 z hracej plochy: %1</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Prehra</translation>
+    </message>
+    <message>
+        <source>Paused; press P to go on</source>
+        <translation>Pozastavené; stlač P a pokračuj</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Pokračujeme</translation>
+    </message>
+    <message>
+        <source>Car waits at START</source>
+        <translation>Auto čaká na štarte</translation>
+    </message>
+    <message>
+        <source>Car waits at START; countdown %1</source>
+        <extracomment>%1 seconds before the car leaves</extracomment>
+        <translation>Auto čaká na štarte; odpočítavanie %1</translation>
+    </message>
+    <message>
+        <source>Car at %1, heading %2</source>
+        <extracomment>%1 a place, %2 the way the car drives (left, right, up, down)</extracomment>
+        <translation>Auto: %1, ide %2</translation>
+    </message>
+    <message>
+        <source>Car stopped off the board</source>
+        <translation>Auto stojí mimo hracej plochy</translation>
+    </message>
+    <message>
+        <source>Car stopped at %1</source>
+        <translation>Auto stojí: %1</translation>
+    </message>
+    <message>
+        <source>No countdown: the car waits until you press G</source>
+        <extracomment>the countdown label when there is no countdown, read by a screen reader</extracomment>
+        <translation>Bez odpočítavania: auto čaká, kým nestlačíš G</translation>
+    </message>
+    <message>
+        <source>Exits: %1; no countdown</source>
+        <extracomment>the difficulty panel: %1 the number of exits; the car waits until it is sent</extracomment>
+        <translation>Cieľov: %1; bez odpočítavania</translation>
+    </message>
+    <message>
+        <source>You won! %1 points; untimed, so not for the top ten</source>
+        <extracomment>%1 points; a game without countdown does not enter the top ten</extracomment>
+        <translation>Výhra! Bodov: %1; bez odpočítavania, takže nie do top 10</translation>
+    </message>
+    <message>
+        <source>Game given up; press N for a new one</source>
+        <extracomment>said when Escape gives up a game while the car drives</extracomment>
+        <translation>Hra vzdaná; stlač N a začni novú</translation>
+    </message>
+    <message>
+        <source>Game put away; press N for a new one</source>
+        <extracomment>said when Escape puts a won or lost game away</extracomment>
+        <translation>Hra odložená; stlač N a začni novú</translation>
+    </message>
+    <message>
+        <source>The car has not left yet: press G to send it</source>
+        <extracomment>said when Escape is pressed during the countdown, when a game cannot be given up yet</extracomment>
+        <translation>Auto ešte nevyrazilo: stlač G a pošli ho</translation>
+    </message>
+    <message>
+        <source>A game is on: Escape gives it up, or puts it away</source>
+        <extracomment>said when F2 or N is pressed while a game, running or finished, covers START!</extracomment>
+        <translatorcomment>Esc, the name on the keycap.</translatorcomment>
+        <translation>Hra beží: Esc ju vzdá alebo odloží</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>said when M or the sound switch silences the game&apos;s sounds, or brings them back</extracomment>
+        <translation>Zvuk zapnutý</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Zvuk vypnutý</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the tent at %1</source>
+        <extracomment>the road from the car or from START is blocked before its first tile</extracomment>
+        <translation>Cestu hneď blokuje stan: %1</translation>
+    </message>
+    <message>
+        <source>Blocked at once by the empty place at %1</source>
+        <translation>Cestu hneď blokuje prázdne pole: %1</translation>
+    </message>
+    <message>
+        <source>Blocked at once at %1: %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down)</extracomment>
+        <translatorcomment>&quot;bez vjazdu&quot; (no way in) agrees with every tile&apos;s name, whatever its gender.</translatorcomment>
+        <translation>Cesta je hneď zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the tent at %1, after %n tile(s)</source>
+        <extracomment>%1 the place of the tent that blocks the road; %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>Po %n dieliku cestu blokuje stan: %1</numerusform>
+            <numerusform>Po %n dielikoch cestu blokuje stan: %1</numerusform>
+            <numerusform>Po %n dielikoch cestu blokuje stan: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked by the empty place at %1, after %n tile(s)</source>
+        <translation>
+            <numerusform>Po %n dieliku cestu blokuje prázdne pole: %1</numerusform>
+            <numerusform>Po %n dielikoch cestu blokuje prázdne pole: %1</numerusform>
+            <numerusform>Po %n dielikoch cestu blokuje prázdne pole: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blocked at %1 after %n tile(s): %2, closed to a car heading %3</source>
+        <extracomment>%1 the blocking place, %2 the tile there (curve up left), %3 the way the road heads into it (left, right, up, down); %n the road tiles before it</extracomment>
+        <translation>
+            <numerusform>Po %n dieliku je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+            <numerusform>Po %n dielikoch je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+            <numerusform>Po %n dielikoch je cesta zablokovaná na poli %1: %2, bez vjazdu pre auto idúce %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The road leaves the board at %1, heading %2, after %n tile(s)</source>
+        <extracomment>%1 the last road place, %2 the way the road leaves the board (left, right, up, down)</extracomment>
+        <translation>
+            <numerusform>Po %n dieliku cesta vychádza %2 z hracej plochy: %1</numerusform>
+            <numerusform>Po %n dielikoch cesta vychádza %2 z hracej plochy: %1</numerusform>
+            <numerusform>Po %n dielikoch cesta vychádza %2 z hracej plochy: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>then the road reaches the exit at %1</source>
+        <translation>potom cesta vedie do cieľa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>then the road runs %n tile(s) and stops at %1</source>
+        <extracomment>after a move that would open the road: %n its tiles then, %1 where it then stops</extracomment>
+        <translation>
+            <numerusform>potom cesta ide cez %n dielik a končí: %1</numerusform>
+            <numerusform>potom cesta ide cez %n dieliky a končí: %1</numerusform>
+            <numerusform>potom cesta ide cez %n dielikov a končí: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of one piece of advice: %1 the move, %2 what follows it</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Turn it once with R</source>
+        <extracomment>advice on the tile just named, which blocks the road or leads it off the board; %1 is the key combination Shift+R, named by Qt in the player&apos;s language</extracomment>
+        <translation>Otoč ho raz klávesom R</translation>
+    </message>
+    <message>
+        <source>Turn it twice with R</source>
+        <translation>Otoč ho dvakrát klávesom R</translation>
+    </message>
+    <message>
+        <source>Slide in the tile from %1: %2</source>
+        <extracomment>advice: %1 the place of a tile next to the empty place, %2 that tile (curve up left)</extracomment>
+        <translation>Prisuň dielik z poľa %1: %2</translation>
+    </message>
+    <message>
+        <source>Press the tent: it jumps to the empty place at %1</source>
+        <extracomment>advice: %1 the empty place, wherever it is, into which the tent would jump</extracomment>
+        <translation>Posuň stan: skočí na prázdne pole: %1</translation>
+    </message>
+    <message>
+        <source>then slide in the tile from %1: %2</source>
+        <extracomment>advice after the tent&apos;s jump: %1 the place of a tile that could then slide into the tent&apos;s place, %2 that tile (curve up left)</extracomment>
+        <translation>potom prisuň dielik z poľa %1: %2</translation>
+    </message>
+    <message>
+        <source>No tile next to it joins the road as it lies</source>
+        <extracomment>advice on the empty place that blocks the road: no tile beside it would join the road</extracomment>
+        <translation>Žiadny susedný dielik, ako leží, cestu nenapojí</translation>
+    </message>
+    <message>
+        <source>Road reaches the exit at %1!</source>
+        <extracomment>said after a move that changed the road: it now reaches the exit at %1</extracomment>
+        <translation>Cesta vedie do cieľa: %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Road now %n tile(s); stops at %1</source>
+        <extracomment>said after a move that changed the road: %n its tiles now, %1 where it stops</extracomment>
+        <translation>
+            <numerusform>Cesta má teraz %n dielik; končí: %1</numerusform>
+            <numerusform>Cesta má teraz %n dieliky; končí: %1</numerusform>
+            <numerusform>Cesta má teraz %n dielikov; končí: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game; the car waits until you press G</source>
+        <translation>Nová hra; auto čaká, kým nestlačíš G</translation>
+    </message>
+    <message>
+        <source>New game; the car leaves in %1 seconds</source>
+        <translatorcomment>The countdown is 10 to 50 seconds, so &quot;sekúnd&quot; is right for all of them.</translatorcomment>
+        <translation>Nová hra; auto vyrazí o %1 sekúnd</translation>
+    </message>
+    <message>
+        <source>Exit: %1</source>
+        <extracomment>the one exit of a new game: %1 its place</extracomment>
+        <translation>Cieľ: %1</translation>
+    </message>
+    <message>
+        <source>Exit %1: %2</source>
+        <translation>Cieľ %1: %2</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>between the sentences of one announcement</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Turn it back with %1</source>
+        <translation>Otoč ho späť klávesmi %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <extracomment>the countdown before the car leaves, said at 10 and 5 seconds and in its last three</extracomment>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekúnd</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TopTen</name>
+    <message>
+        <source>You failed to make it to the Top Ten</source>
+        <extracomment>shown under the banner after a win whose points are too few for the top-ten table</extracomment>
+        <translatorcomment>Shortened: the line under the banner has a fixed width.</translatorcomment>
+        <translation>Do top 10 to tentoraz nestačilo</translation>
+    </message>
+    <message>
+        <source>Your points is ranked #%1 in the Top Ten</source>
+        <extracomment>shown under the banner after a win that enters the top-ten table; %1 is the rank, 1 to 10</extracomment>
+        <translatorcomment>The English grammar slip (&quot;points is&quot;) is not copied; a screen reader speaks this line too, so the rank follows the noun (&quot;na mieste 2&quot;): a synthesizer reads &quot;2.&quot; as a plain number.</translatorcomment>
+        <translation>Tvoje body sú v top 10 na mieste %1</translation>
+    </message>
+    <message>
+        <source>No countdown, so no place in the Top Ten</source>
+        <extracomment>shown under the banner after a win without countdown</extracomment>
+        <translation>Bez odpočítavania, takže žiadne miesto v top 10</translation>
+    </message>
+</context>
+</TS>
