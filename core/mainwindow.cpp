@@ -284,10 +284,11 @@ void MainWindow::buildSettingsPanel()
     //: short for seconds, beside the countdown's number; at most 3 letters
     Label6 = onBaseline(tr("sec"), 265, 405, 21, 21, heading, cyan);
     //: a placeholder under the countdown, replaced by a joke at once
-    // Centred in the whole gap between its neighbours (the English jokes fill only the middle
-    // 126 pixels), so that a longer one needs less narrowing.
+    // Centred where the English jokes are (they fill only the middle 126 pixels), in as much of
+    // the gap between its neighbours as keeps a word's gap clear of the exits' word on its left:
+    // the two would read as one sentence (Hungarian ran together).
     Label7 =
-        label(tr("difficult"), 176, 425, 154, 26, word, lightBlue, Qt::AlignHCenter | Qt::AlignTop);
+        label(tr("difficult"), 183, 425, 140, 26, word, lightBlue, Qt::AlignHCenter | Qt::AlignTop);
 
     Cmd_el = addButton(QStringLiteral("<"), {80, 400, 21, 21}, true, &MainWindow::Cmd_el_Click);
     Cmd_er = addButton(QStringLiteral(">"), {135, 400, 21, 21}, true, &MainWindow::Cmd_er_Click);
@@ -337,7 +338,32 @@ void MainWindow::buildTopTenPanel()
     //: the second word of the top-ten table's heading "TOP TEN", on its own line; very short
     const QString ten = tr("TEN");
     const int lastStart = qMax(565, panelRight - qCeil(topMetrics.horizontalAdvance(ten)) - 4);
-    Label10 = heading(ten, qBound(530, 565 + qCeil(wider), lastStart), 30, rgb(255, 255, 192));
+    // Chinese, Japanese and Korean characters fill their squares down to the line beneath, where
+    // English capitals leave room: the second word starts past the first one's end (Korean 10
+    // ran into the ㅂ of 톱).
+    const int underFirst =
+        hasCjk(Label9->text())
+            ? Label9->x() + qCeil(QFontMetricsF(Label9->font()).horizontalAdvance(Label9->text())) +
+                  2
+            : 565 + qCeil(wider);
+    Label10 = heading(ten, qBound(530, underFirst, lastStart), 30, rgb(255, 255, 192));
+    if (languageDirection(translationLanguage()) == Qt::RightToLeft) {
+        // Read from the right, the heading mirrors: the first word ends at the panel's right, the
+        // second starts under the first one's start, overlapping it as the English words do.
+        constexpr int right = panelRight - 5;
+        const int firstWidth = qCeil(topMetrics.horizontalAdvance(Label9->text()));
+        const QFontMetricsF tenMetrics(Label10->font());
+        const int tenWidth = qCeil(tenMetrics.horizontalAdvance(ten)) + 4;
+        const int overlap =
+            qMax(0, qCeil(topMetrics.horizontalAdvance(QStringLiteral("TOP"))) - 40);
+        const int tenRight = qBound(530 + tenWidth, right - firstWidth + overlap, right);
+        Label9->setGeometry(525, Label9->y(), right - 525, Label9->height());
+        Label10->setGeometry(tenRight - tenWidth, Label10->y(), tenWidth, Label10->height());
+        for (QLabel *l : {Label9, Label10})
+            l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        fitText(Label9);
+        fitText(Label10);
+    }
 
     const QFont nameFont = withColourEmoji(layoutFont(QStringLiteral("Arial Narrow"), 9.75));
     const QFont pointFont = layoutFont(QStringLiteral("DigitMed"), 12, true);

@@ -255,10 +255,14 @@ QFont withColourEmoji(QFont font)
 
 QStringList withScriptFaces(const QString &face)
 {
+    // The language's script face before the stand-ins: DejaVu Sans has a few Devanagari and
+    // Arabic letters of its own, but not the shaping that joins them.
     QStringList faces{face};
-    faces << standInsFor(face);
     const QString script = scriptFace(translationLanguage());
-    if (!script.isEmpty() && !faces.contains(script)) faces << script;
+    if (!script.isEmpty() && script != face) faces << script;
+    for (const QString &standIn : standInsFor(face)) {
+        if (!faces.contains(standIn)) faces << standIn;
+    }
     return faces;
 }
 

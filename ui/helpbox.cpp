@@ -266,8 +266,9 @@ HelpBox::HelpBox(QWidget *mainWindow)
     // section are fitted together, so none is narrower or smaller than its sibling.
     QList<QWidget *> section;
     for (const Text &t : texts) {
-        // Some rooms run past the box's edge; a longer text has only the part inside.
-        const QRect room = t.geometry & QRect(QPoint(), helpBoxSize);
+        // Some rooms run past the box's edge; a longer text has only the part inside, clear of
+        // the edge by the margin the pictures keep on the left (a Czech line touched it).
+        const QRect room = t.geometry & QRect(QPoint(), helpBoxSize).adjusted(5, 5, -5, -5);
         QLabel *label =
             t.isHeading ? heading(tr(t.text), room, this) : textLabel(tr(t.text), room, this);
         label->setObjectName(QLatin1String(t.name));

@@ -374,6 +374,9 @@ QPainterPath textPath(const QString &text, const QFont &font)
 {
     QPainterPath path;
     path.addText(0, 0, inOneFace(font, text), text);
+    // Faces are drawn by the nonzero rule: where a letter's strokes overlap (Andika's N and И,
+    // joined Arabic letters), the even-odd rule would leave a hole.
+    path.setFillRule(Qt::WindingFill);
     return path;
 }
 
@@ -452,7 +455,10 @@ void outlinedPath(QPainter &p, const QPainterPath &path, const QBrush &fill, con
     p.setRenderHint(QPainter::Antialiasing);
     // One outline round the letters' whole shape: a face whose strokes overlap (Andika's И,
     // joined Arabic letters) would otherwise show the rim inside the letter where they cross.
-    const QPainterPath whole = path.simplified();
+    // Faces are drawn by the nonzero rule; under the even-odd one an overlap would be a hole.
+    QPainterPath winding = path;
+    winding.setFillRule(Qt::WindingFill);
+    const QPainterPath whole = winding.simplified();
     QPen pen(rim, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (shadow > 0) {
         QColor shade(0, 0, 0, 90);

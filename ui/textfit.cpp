@@ -62,8 +62,18 @@ void fitText(QWidget *control)
         for (int px = font.pixelSize() - 1; !fits(control, font) && px >= least; --px)
             font.setPixelSize(px);
     } else {
-        for (int stretch = 99; !fits(control, font) && stretch >= narrowestStretch; --stretch)
-            font.setStretch(stretch);
+        QFont narrowed = font;
+        for (int stretch = 99; !fits(control, narrowed) && stretch >= narrowestStretch; --stretch)
+            narrowed.setStretch(stretch);
+        // A line too tall for its room (Devanagari's marks above and below its letters) is
+        // no shorter narrowed: it is set smaller instead, down to the same share.
+        const int least = qCeil(font.pixelSize() * narrowest);
+        for (int px = font.pixelSize() - 1;
+             !fits(control, narrowed) && font.pixelSize() > 0 && px >= least; --px) {
+            if (px == font.pixelSize() - 1) narrowed = font;
+            narrowed.setPixelSize(px);
+        }
+        font = narrowed;
     }
     if (font != control->font()) control->setFont(font);
 }
