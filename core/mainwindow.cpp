@@ -359,10 +359,14 @@ void MainWindow::buildTopTenPanel()
         const int tenRight = qBound(530 + tenWidth, right - firstWidth + overlap, right);
         Label9->setGeometry(525, Label9->y(), right - 525, Label9->height());
         Label10->setGeometry(tenRight - tenWidth, Label10->y(), tenWidth, Label10->height());
-        for (QLabel *l : {Label9, Label10})
-            l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        fitText(Label9);
-        fitText(Label10);
+        // Each word in one face, on the English baseline, its whole line's height in its room:
+        // the Arabic and Hebrew faces stand taller than the heading's own.
+        for (QLabel *l : {Label9, Label10}) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+            inOneFaceOnBaseline(l);
+            l->resize(l->width(), qMax(l->height(), QFontMetrics(l->font()).height()));
+            fitText(l);
+        }
     }
 
     const QFont nameFont = withColourEmoji(layoutFont(QStringLiteral("Arial Narrow"), 9.75));

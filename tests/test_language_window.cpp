@@ -442,13 +442,15 @@ class TestLanguageWindow : public QObject
     {
         MainWindow w;
         QLabel *joke = w.Label7;
+        const QFont layout = joke->font();
         joke->setText(QStringLiteral("A joke far longer than its room on the panel"));
         fitText(joke);
-        QVERIFY(joke->font().stretch() > 0 && joke->font().stretch() < 100);
+        QVERIFY(joke->font() != layout);
         joke->setText(QStringLiteral("Short"));
         fitText(joke);
         QVERIFY2(joke->font().stretch() == QFont::AnyStretch || joke->font().stretch() == 100,
                  qPrintable(QString::number(joke->font().stretch())));
+        QCOMPARE(joke->font().pixelSize(), layout.pixelSize());
     }
 
     // Persian sentences count in Persian digits; the key names keep theirs.

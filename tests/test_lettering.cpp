@@ -194,6 +194,9 @@ void TestLettering::everyTextFits()
     if (!language.isEmpty() && language != QLatin1String("pseudo")) {
         QVERIFY(translation.load(language));
         translator = &translation;
+        // Without a face for its script the game plays in English.
+        if (!scriptFaceInstalled(translation.language()))
+            QSKIP("no face for the language's script is installed");
     }
     if (!language.isEmpty()) QCoreApplication::installTranslator(translator);
     const auto uninstall =

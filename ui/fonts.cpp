@@ -255,14 +255,13 @@ QFont withColourEmoji(QFont font)
 
 QStringList withScriptFaces(const QString &face)
 {
-    // The language's script face before the stand-ins: DejaVu Sans has a few Devanagari and
-    // Arabic letters of its own, but not the shaping that joins them.
+    // The stand-ins before the language's script face: DejaVu Sans draws Arabic and Hebrew in
+    // the controls, in lines no taller than the layout's (Noto Sans Arabic's would not fit the
+    // help's rooms); the lettering takes the script's own face (see inOneFace).
     QStringList faces{face};
+    faces << standInsFor(face);
     const QString script = scriptFace(translationLanguage());
-    if (!script.isEmpty() && script != face) faces << script;
-    for (const QString &standIn : standInsFor(face)) {
-        if (!faces.contains(standIn)) faces << standIn;
-    }
+    if (!script.isEmpty() && !faces.contains(script)) faces << script;
     return faces;
 }
 

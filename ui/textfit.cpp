@@ -37,6 +37,16 @@ bool fits(const QWidget *control, const QFont &font)
     return true;
 }
 
+// Whether one line of the label's text stands taller in `font` than the label's room.
+bool lineTooTall(const QWidget *control, const QFont &font)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label) return false;
+    const QRectF line = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft,
+                                                         label->text().left(40));
+    return line.height() > label->contentsRect().height();
+}
+
 } // namespace
 
 void fitText(QWidget *control)
@@ -67,11 +77,12 @@ void fitText(QWidget *control)
             narrowed.setStretch(stretch);
         // A line too tall for its room (Devanagari's marks above and below its letters) is
         // no shorter narrowed: it is set smaller instead, down to the same share.
-        const int least = qCeil(font.pixelSize() * narrowest);
-        for (int px = font.pixelSize() - 1;
-             !fits(control, narrowed) && font.pixelSize() > 0 && px >= least; --px) {
-            if (px == font.pixelSize() - 1) narrowed = font;
-            narrowed.setPixelSize(px);
+        if (!fits(control, narrowed) && lineTooTall(control, font) && font.pixelSize() > 0) {
+            const int least = qCeil(font.pixelSize() * narrowest);
+            QFont smaller = font;
+            for (int px = font.pixelSize() - 1; !fits(control, smaller) && px >= least; --px)
+                smaller.setPixelSize(px);
+            narrowed = smaller;
         }
         font = narrowed;
     }
