@@ -1,6 +1,8 @@
 // The main window's side of the countdown, the drive, the exits and the end of a game.
 #include "core/mainwindow.h"
 
+#include "core/language.h"
+
 #include "speech/spokennames.h"
 #include "ui/presentation.h"
 #include "ui/textfit.h"
@@ -107,7 +109,8 @@ void MainWindow::youwin()
     updatetopten(0);
     updatetopten(1);
     if (toprank <= topTenRows) topTenWins.append({playername, points});
-    labelbig->setText(untimedgame ? untimedResultLine() : topTenResultLine(toprank));
+    labelbig->setText(
+        inReadersDigits(untimedgame ? untimedResultLine() : topTenResultLine(toprank)));
     fitText(labelbig);
     say(winSentence(points, untimedgame ? untimedRank : toprank), Weight::Event);
     showFewest();

@@ -4,10 +4,9 @@
 #include "car/solverrun.h"
 #include "core/mainwindow.h"
 #include "speech/spokennames.h"
+#include "ui/helpbox.h"
 #include "ui/presentation.h"
 #include "ui/textfit.h"
-
-#include <QKeySequence>
 
 namespace {
 
@@ -141,7 +140,7 @@ bool MainWindow::speakPlan(const Board &b, qint16 start, Side entry, const RoadT
             o.slideIn = plan[at + 1].place;
     }
     o.then = traceRoad(then, start, entry);
-    const QString backKey = QKeySequence(Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText);
+    const QString backKey = keyName(Qt::SHIFT | Qt::Key_R);
     // The place W has just named: where the road is blocked, or its last tile.
     const qint16 named = roadEndPlace(trace);
     QString advice;

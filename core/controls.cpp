@@ -3,8 +3,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -114,4 +117,37 @@ void Shape::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r, 10, 10);
     else
         p.drawRect(r);
+}
+
+RowLabel::RowLabel(QWidget *parent) : QLabel(parent) {}
+
+void RowLabel::paintEvent(QPaintEvent *)
+{
+    QTextLayout layout(text(), font(), this);
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QRect room = contentsRect();
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(room.width());
+    // The line's top is where the label's own face puts it; the taller ascent of a face that
+    // stands in for a character moves nothing.
+    const qreal ownAscent = QFontMetricsF(font()).ascent();
+    qreal top = 0;
+    if (alignment() & Qt::AlignBottom)
+        top = room.height() - QFontMetricsF(font()).height();
+    else if (alignment() & Qt::AlignVCenter)
+        top = (room.height() - QFontMetricsF(font()).height()) / 2;
+    line.setPosition(QPointF(0, top + ownAscent - line.ascent()));
+    layout.endLayout();
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, room.topLeft());
 }

@@ -35,6 +35,20 @@ class ButtonLabel : public ClickLabel
     explicit ButtonLabel(QWidget *parent = nullptr);
 };
 
+// A one-line label whose text stands on its own face's baseline, whatever other faces draw some
+// of its characters: a name's letters, or the invisible marks that isolate it, may come from a
+// face with taller ascenders (Noto Sans Mono, Noto Sans Hebrew), which would set the whole line
+// lower than the rows beside it.
+class RowLabel : public QLabel
+{
+    Q_OBJECT
+  public:
+    explicit RowLabel(QWidget *parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A borderless frame drawn beneath the controls: filled, or an outline of the given width.
 class Shape : public QWidget
 {

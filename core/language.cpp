@@ -96,6 +96,35 @@ QString countedText(const char *context, const char *source, int n)
     if (n < 0) text.replace(QLatin1String("%n"), QString::number(n)); // Qt fills in only n >= 0
     QString untranslated = QString::fromUtf8(source);
     untranslated.replace(QLatin1String("%n"), QString::number(n));
-    if (text != untranslated) return text;
+    if (text != untranslated) return inReadersDigits(text);
     return untranslated.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString inReadersDigits(const QString &sentence)
+{
+    const QString &language = installedLanguage();
+    if (!language.startsWith(QLatin1String("fa")) && !language.startsWith(QLatin1String("ar")))
+        return sentence;
+    const QString zero = QLocale(language).zeroDigit();
+    if (zero.size() != 1 || zero == QLatin1String("0")) return sentence;
+    const auto keyMark = [](QChar c) { return (c.unicode() < 0x80 && c.isLetter()) || c == u'+'; };
+    QString text = sentence;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text.at(i).isDigit() || text.at(i).unicode() >= 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text.at(end).unicode() >= u'0' &&
+               text.at(end).unicode() <= u'9')
+            ++end;
+        const bool key =
+            (i > 0 && keyMark(text.at(i - 1))) || (end < text.size() && keyMark(text.at(end)));
+        if (!key) {
+            for (qsizetype k = i; k < end; ++k)
+                text[k] = QChar(zero.at(0).unicode() + (text.at(k).unicode() - u'0'));
+        }
+        i = end;
+    }
+    return text;
 }

@@ -25,3 +25,8 @@ QString translationFor(const QStringList &wishes, const QStringList &available);
 // translation the English source's "(s)" reads as the English singular or plural, so English
 // needs no translation file of its own.
 QString countedText(const char *context, const char *source, int n);
+
+// `sentence` with its numbers in the digits a reader of the game's language expects: Persian
+// (۱۲۳) and Arabic (١٢٣) digits for those languages, the text as it is for the others. Digits
+// beside a Latin letter or a '+' belong to a key's name (F1, F2) and stay as printed on the key.
+QString inReadersDigits(const QString &sentence);

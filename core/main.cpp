@@ -66,7 +66,13 @@ int main(int argc, char *argv[])
             //: %1 is the language's own name
             "Fonts", "roadshift: no installed font shows %1 (fonts-noto-cjk has it); playing in "
                      "English\n");
-        std::fputs(note.arg(QLocale(language).nativeLanguageName()).toLocal8Bit().constData(),
+        // The sentence names the CJK faces' package; Devanagari's face is in another one.
+        const QString package = cjkFace(language).isEmpty() ? QStringLiteral("fonts-noto-core")
+                                                            : QStringLiteral("fonts-noto-cjk");
+        std::fputs(note.arg(QLocale(language).nativeLanguageName())
+                       .replace(QLatin1String("fonts-noto-cjk"), package)
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
         installTranslations(QLocale(QLocale::English));
     }

@@ -1,6 +1,7 @@
 // The main window's layout, its start-up, and the set-up and stop of a game.
 #include "core/mainwindow.h"
 
+#include "core/language.h"
 #include "core/version.h"
 #include "records/namebox.h"
 #include "records/namevalidator.h"
@@ -35,12 +36,15 @@ void setTextColour(QWidget *w, const QColor &c)
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
-    // The layout is fixed and drawn to be read left to right: neither Qt's -reverse nor a
-    // right-to-left language may mirror it, nor the boxes opened from it.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    setLayoutDirection(Qt::LeftToRight);
+    // The controls read in the language's direction: a right-to-left language's texts stand at
+    // their places' right edges and its tooltips and boxes read from the right (Qt's -reverse
+    // alone turns nothing). The places stay as they are: see readInPlace.
+    const Qt::LayoutDirection reading = languageDirection(translationLanguage());
+    QGuiApplication::setLayoutDirection(reading);
+    setLayoutDirection(reading);
     gameSettings = std::make_unique<GameSettings>();
     buildControls();
+    readInPlace();
     buildSound();
 
     auto makeTimer = [this](int ms, Qt::TimerType type, bool on, void (MainWindow::*tick)()) {
@@ -137,6 +141,9 @@ void MainWindow::buildControls()
     Label8->setGeometry(435, 428, 66, 31);
     Label8->setFont(layoutFont(QStringLiteral("Comic Sans MS"), 11.25, true));
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // One face for the whole word, as the panel's headings: Andika's Cyrillic with Comic Neue's
+    // "!" would mix two builds in one word.
+    inOneFaceOnBaseline(Label8);
     fitText(Label8);
     setTextColour(Label8, rgb(255, 0, 0));
     Label8->setCursor(Qt::PointingHandCursor);
@@ -204,6 +211,25 @@ void MainWindow::buildControls()
     nameControls();
 }
 
+void MainWindow::readInPlace()
+{
+    // The board, its START sign and the car are a picture of the game's world, the banner and
+    // the score pictures of their own; the top ten is a table of ranks beside their names, its
+    // marker drawn round a row's left end; the arrow buttons point the way their numbers go.
+    // None of them turns with the reading direction. The window keeps its layout in every
+    // language: its panel lies under a board that never mirrors.
+    QList<QWidget *> unturned{blockstart, car,    bigmsg, rankbox, Labelcartimein, Label2,
+                              Label5,     Cmd_el, Cmd_er, cmd_cl,  Cmd_cr};
+    for (QLabel *b : block)
+        unturned << b;
+    for (QLabel *d : digit)
+        unturned << d;
+    for (int n = 1; n <= 10; ++n)
+        unturned << topname[n] << toppoint[n];
+    for (QWidget *w : std::as_const(unturned))
+        w->setLayoutDirection(Qt::LeftToRight);
+}
+
 QPushButton *MainWindow::addButton(const QString &text, const QRect &geometry, bool bold,
                                    void (MainWindow::*click)())
 {
@@ -259,10 +285,11 @@ void MainWindow::buildSettingsPanel()
     //: short for seconds, beside the countdown's number; at most 3 letters
     Label6 = onBaseline(tr("sec"), 265, 405, 21, 21, heading, cyan);
     //: a placeholder under the countdown, replaced by a joke at once
-    // Centred in the whole gap between its neighbours (the English jokes fill only the middle
-    // 126 pixels), so that a longer one needs less narrowing.
+    // Centred where the English jokes are (they fill only the middle 126 pixels), in as much of
+    // the gap between its neighbours as keeps a word's gap clear of the exits' word on its left:
+    // the two would read as one sentence (Hungarian ran together).
     Label7 =
-        label(tr("difficult"), 176, 425, 154, 26, word, lightBlue, Qt::AlignHCenter | Qt::AlignTop);
+        label(tr("difficult"), 183, 425, 140, 26, word, lightBlue, Qt::AlignHCenter | Qt::AlignTop);
 
     Cmd_el = addButton(QStringLiteral("<"), {80, 400, 21, 21}, true, &MainWindow::Cmd_el_Click);
     Cmd_er = addButton(QStringLiteral(">"), {135, 400, 21, 21}, true, &MainWindow::Cmd_er_Click);
@@ -312,12 +339,41 @@ void MainWindow::buildTopTenPanel()
     //: the second word of the top-ten table's heading "TOP TEN", on its own line; very short
     const QString ten = tr("TEN");
     const int lastStart = qMax(565, panelRight - qCeil(topMetrics.horizontalAdvance(ten)) - 4);
-    Label10 = heading(ten, qBound(530, 565 + qCeil(wider), lastStart), 30, rgb(255, 255, 192));
+    // Chinese, Japanese and Korean characters fill their squares down to the line beneath, where
+    // English capitals leave room: the second word starts past the first one's end (Korean 10
+    // ran into the ㅂ of 톱).
+    const int underFirst =
+        hasCjk(Label9->text())
+            ? Label9->x() + qCeil(QFontMetricsF(Label9->font()).horizontalAdvance(Label9->text())) +
+                  2
+            : 565 + qCeil(wider);
+    Label10 = heading(ten, qBound(530, underFirst, lastStart), 30, rgb(255, 255, 192));
+    if (languageDirection(translationLanguage()) == Qt::RightToLeft) {
+        // Read from the right, the heading mirrors: the first word ends at the panel's right, the
+        // second starts under the first one's start, overlapping it as the English words do.
+        constexpr int right = panelRight - 5;
+        const int firstWidth = qCeil(topMetrics.horizontalAdvance(Label9->text()));
+        const QFontMetricsF tenMetrics(Label10->font());
+        const int tenWidth = qCeil(tenMetrics.horizontalAdvance(ten)) + 4;
+        const int overlap =
+            qMax(0, qCeil(topMetrics.horizontalAdvance(QStringLiteral("TOP"))) - 40);
+        const int tenRight = qBound(530 + tenWidth, right - firstWidth + overlap, right);
+        Label9->setGeometry(525, Label9->y(), right - 525, Label9->height());
+        Label10->setGeometry(tenRight - tenWidth, Label10->y(), tenWidth, Label10->height());
+        // Each word in one face, on the English baseline, its whole line's height in its room:
+        // the Arabic and Hebrew faces stand taller than the heading's own.
+        for (QLabel *l : {Label9, Label10}) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+            inOneFaceOnBaseline(l);
+            l->resize(l->width(), qMax(l->height(), QFontMetrics(l->font()).height()));
+            fitText(l);
+        }
+    }
 
     const QFont nameFont = withColourEmoji(layoutFont(QStringLiteral("Arial Narrow"), 9.75));
     const QFont pointFont = layoutFont(QStringLiteral("DigitMed"), 12, true);
     for (int n = 1; n <= 10; ++n) {
-        auto *name = new QLabel(this);
+        auto *name = new RowLabel(this);
         name->setGeometry(n == 10 ? 519 : 526, 63 + 30 * (n - 1), 96, 21);
         name->setFont(nameFont);
         name->setTextFormat(Qt::PlainText);

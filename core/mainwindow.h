@@ -200,6 +200,7 @@ class MainWindow : public QWidget
   private:
     void Form_Load();
     void buildControls();
+    void readInPlace();
     void buildSettingsPanel();
     void buildTopTenPanel();
     QPushButton *addButton(const QString &text, const QRect &geometry, bool bold,

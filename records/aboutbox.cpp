@@ -162,6 +162,9 @@ AboutBox::AboutBox(QWidget *mainWindow, const QLabel *labelwon, const QLabel *la
     ok->setDefault(true);
     fitText(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Read from the right, each caption stands right of its number, the button at the left.
+    mirrorPlacesForReading(m_statsPage, valueLeft + valueWidth);
+    mirrorPlacesForReading(this, width());
 }
 
 void AboutBox::showEvent(QShowEvent *event)

@@ -1,6 +1,8 @@
 // The notifications the game's announcements go through, inside a status bar of their own.
 #include "speech/announcer.h"
 
+#include "core/language.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -83,7 +85,7 @@ void Announcer::flush()
     // Hidden while the words change, so that the screen reader hears only the new ones as the
     // notification shows again.
     v->hide();
-    sent = joined(pending);
+    sent = inReadersDigits(joined(pending));
     sentAt.start();
     v->setAccessibleName(sent);
     v->show();

@@ -6,8 +6,7 @@
 #include "speech/announcer.h"
 #include "speech/boardfocus.h"
 #include "speech/spokennames.h"
-
-#include <QKeySequence>
+#include "ui/helpbox.h"
 
 void MainWindow::buildSpeech()
 {
@@ -110,10 +109,7 @@ void MainWindow::speakTrace()
     if (trace.end != RoadEnd::Exit && speakPlan(b, start, entry, trace)) return;
     const Opening opening = findOpening(b, start, entry, trace, carstate.carblock);
     if (opening.way != Opening::Way::None)
-        say(openingSentence(opening, b,
-                            QKeySequence(Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText),
-                            wording()),
-            Weight::Answer);
+        say(openingSentence(opening, b, keyName(Qt::SHIFT | Qt::Key_R), wording()), Weight::Answer);
     else if (trace.end == RoadEnd::Empty)
         say(noOpeningSentence(), Weight::Answer);
 }

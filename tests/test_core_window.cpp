@@ -77,8 +77,8 @@ class TestCoreWindow : public QObject
         QCOMPARE(w.block[8]->pixmap().toImage(), w.picblocks.cell(5).toImage());
     }
 
-    // Qt's -reverse (or a right-to-left language) leaves the drawn layout as it is: the window and
-    // the help box look as they do left to right, every control reads left to right.
+    // Qt's -reverse, in a language read left to right, leaves the drawn layout as it is: the window
+    // and the help box look as they do left to right, every control reads left to right.
     void reversedDesktopKeepsTheLayout()
     {
         auto picture = [](Qt::LayoutDirection direction) {

@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "records/aboutbox.h"
 #include "roadtest.h"
+#include "ui/fonts.h"
 #include "ui/helpbox.h"
 #include "ui/textfit.h"
 
@@ -271,6 +272,8 @@ class TestFitWindow : public QObject
             QCoreApplication::installTranslator(&longerTranslator);
         else if (language != QLatin1String("en"))
             QVERIFY(!installTranslations(QLocale(language)).isEmpty());
+        if (!scriptFaceInstalled(translationLanguage()))
+            QSKIP("no face for the language's script is installed: the game plays in English");
         MainWindow w;
         QStringList cut = walks()[walk].second(w);
         if (language == longer && qstrcmp(walks()[walk].first, "help box") == 0) {

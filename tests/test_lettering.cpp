@@ -194,6 +194,9 @@ void TestLettering::everyTextFits()
     if (!language.isEmpty() && language != QLatin1String("pseudo")) {
         QVERIFY(translation.load(language));
         translator = &translation;
+        // Without a face for its script the game plays in English.
+        if (!scriptFaceInstalled(translation.language()))
+            QSKIP("no face for the language's script is installed");
     }
     if (!language.isEmpty()) QCoreApplication::installTranslator(translator);
     const auto uninstall =
@@ -210,8 +213,9 @@ void TestLettering::everyTextFits()
             for (const LetterFit &fit : l.fits) {
                 QVERIFY2(!fit.text.isEmpty() && fit.readable(), qPrintable(describe(fit)));
                 QVERIFY2(cell.contains(fit.box), qPrintable(describe(fit)));
-                // Chinese, Japanese and Korean characters are made smaller, never squeezed.
-                if (hasCjk(fit.text))
+                // Chinese, Japanese and Korean characters and Arabic words are made smaller,
+                // never squeezed.
+                if (madeSmallerNotNarrowed(fit.text))
                     QVERIFY2(qFuzzyCompare(fit.narrowed, 1.0), qPrintable(describe(fit)));
             }
             for (const QPointF &mark : marks) {

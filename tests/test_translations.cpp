@@ -172,6 +172,48 @@ class TestTranslations : public QObject
         }
         QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
     }
+
+    // What a screen reader speaks is written in words a speech synthesizer reads as words: no
+    // unit abbreviation after a number ("30 s" is read "thirty ess"), no particle in brackets
+    // ("(으)로" is read with its brackets), no short word in capitals ("TOP" is spelled out).
+    void spokenTextsReadAsWords_data() { languageRows(); }
+    void spokenTextsReadAsWords()
+    {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(ROADSHIFT_TRANSLATIONS_DIR "/roadshift_%1.ts").arg(language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        const QList<Message> messages = readMessages(xml);
+        const QStringList spoken{QStringLiteral("SpokenNames"), QStringLiteral("PlaceNames"),
+                                 QStringLiteral("Announcements"), QStringLiteral("Announcer")};
+        const QList<std::pair<QRegularExpression, const char *>> faults{
+            {QRegularExpression(
+                 QStringLiteral("(%L?\\d|%n|\\d)\\s?(s|с|sek|сек|sec|secs|sn|mp|ms|min|мин|хв|"
+                                "pts|pt|pkt|b|p|pn|оч|т|ч)\\.?(?=$|[.,;:!?)])"),
+                 QRegularExpression::CaseInsensitiveOption |
+                     QRegularExpression::UseUnicodePropertiesOption),
+             "a unit's abbreviation"},
+            {QRegularExpression(QStringLiteral("[\\p{L}%\\d]\\(\\p{L}+\\)|\\(\\p{L}+\\)\\p{L}"),
+                                QRegularExpression::UseUnicodePropertiesOption),
+             "a particle in brackets"},
+            {QRegularExpression(QStringLiteral("(?<!\\p{L})\\p{Lu}{2,4}(?!\\p{L})"),
+                                QRegularExpression::UseUnicodePropertiesOption),
+             "a short word in capitals"},
+        };
+        QStringList found;
+        for (const Message &m : messages) {
+            if (!spoken.contains(m.context)) continue;
+            for (const QString &form : m.forms) {
+                for (const auto &[pattern, what] : faults) {
+                    const QRegularExpressionMatch match = pattern.match(form);
+                    if (match.hasMatch())
+                        found << QStringLiteral("%1 \"%2\" in \"%3\"")
+                                     .arg(QLatin1String(what), match.captured(), form);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
+    }
 };
 
 ROADSHIFT_TEST_RULES_MAIN(TestTranslations)

@@ -2,7 +2,8 @@
 # Takes screenshots of the game, its help box and its about box, at 1x and 2x, under Xvfb.
 #
 # usage: tools/screenshots.sh [game binary (build/roadshift)] [output folder (shots)]
-# Writes main.png, help.png, about.png and main-2x.png, help-2x.png, about-2x.png, in the
+# Writes main.png, help.png, about.png, game.png (a game just started), paused.png, lost.png (the
+# car sent off at once, which on a dealt board soon ends the game) and the same with -2x, in the
 # language LANGUAGE asks for (LANGUAGE=ja tools/screenshots.sh).
 # Needs Xvfb, xdotool and ImageMagick's import. The game never sees the player's records:
 # it runs with a throwaway XDG_CONFIG_HOME.
@@ -123,6 +124,15 @@ shoot() {
     shoot_box "$out/help$suffix.png"
     click 570 385 # About Game
     shoot_box "$out/about$suffix.png"
+    click 468 440 # START!
+    sleep 1
+    import -window "$main_id" "$out/game$suffix.png"
+    xdotool windowfocus --sync "$main_id" key p || true
+    sleep 0.7
+    import -window "$main_id" "$out/paused$suffix.png"
+    xdotool key p g || true # on again, and the car sent off at once: the road soon ends
+    sleep 6
+    import -window "$main_id" "$out/lost$suffix.png"
     stop_game
 }
 

@@ -4,6 +4,9 @@
 #include "core/language.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QLocale>
+#include <QRawFont>
 #include <QtMath>
 
 #include <algorithm>
@@ -29,10 +32,21 @@ constexpr Substitute substitutes[] = {
     {"DigitMed", "DSEG7 Classic"},
 };
 
-// Faces with no Cyrillic letters, and the look-alike that letters Russian in their place: Andika
-// has Comic Neue's round, plain, friendly build and weight. The other faces carry Cyrillic.
-constexpr Substitute cyrillicFaces[] = {
-    {"Comic Neue", "Andika"},
+// Faces that lack letters of some of the game's languages, and the look-alikes that letter those
+// in their place, the first that has them all. Comic Neue has no Cyrillic or Greek, nor Romanian
+// ș, Turkish ğ, Catalan ŀ or Vietnamese ạ: Andika has its round, plain, friendly build and
+// weight, and all but Greek, which DejaVu Sans has. Liberation Sans has no Vietnamese ạ ặ ộ:
+// DejaVu Sans has.
+struct StandIns
+{
+    const char *face;
+    const char *standIns[2];
+};
+
+constexpr StandIns standIns[] = {
+    {"Comic Neue", {"Andika", "DejaVu Sans"}},
+    {"Liberation Sans", {"DejaVu Sans", ""}},
+    {"Liberation Sans Narrow", {"DejaVu Sans", ""}},
 };
 
 // Chinese, Japanese and Korean share many characters but draw them each in their own way: the
@@ -61,6 +75,57 @@ const ScriptFace *cjkScript(const QString &language)
     return nullptr;
 }
 
+// The alphabets and abugidas few of the layout's faces carry: each has its face, then a
+// stand-in among the base faces where one has the script (DejaVu Sans draws Arabic and Hebrew,
+// no base face Devanagari). The first installed one letters the script, whatever the language.
+struct OtherScript
+{
+    QChar::Script script;
+    const char *faces[2];
+    QFontDatabase::WritingSystem system;
+    const char *languages[2]; // the languages written in it that the game may speak
+};
+
+constexpr OtherScript otherScripts[] = {
+    {QChar::Script_Arabic,
+     {"Noto Sans Arabic", "DejaVu Sans"},
+     QFontDatabase::Arabic,
+     {"ar", "fa"}},
+    {QChar::Script_Hebrew, {"Noto Sans Hebrew", "DejaVu Sans"}, QFontDatabase::Hebrew, {"he", ""}},
+    {QChar::Script_Devanagari, {"Noto Sans Devanagari", ""}, QFontDatabase::Devanagari, {"hi", ""}},
+};
+
+const OtherScript *otherScriptOf(const QString &language)
+{
+    for (const OtherScript &s : otherScripts) {
+        for (const char *l : s.languages) {
+            if (*l && language.section(u'_', 0, 0) == QLatin1String(l)) return &s;
+        }
+    }
+    return nullptr;
+}
+
+const OtherScript *otherScriptIn(const QString &text)
+{
+    for (const QChar c : text) {
+        for (const OtherScript &s : otherScripts) {
+            if (c.script() == s.script) return &s;
+        }
+    }
+    return nullptr;
+}
+
+// The first installed face of `script`, or its own face when none is (the system's fallbacks
+// then find what they can).
+QString faceOf(const OtherScript &script)
+{
+    static const QStringList installed = QFontDatabase::families();
+    for (const char *face : script.faces) {
+        if (*face && installed.contains(QLatin1String(face))) return QLatin1String(face);
+    }
+    return QLatin1String(script.faces[0]);
+}
+
 bool isCjk(QChar c)
 {
     switch (c.script()) {
@@ -77,13 +142,28 @@ bool isCjk(QChar c)
     }
 }
 
-QString cyrillicStandIn(const QString &face)
+QStringList standInsFor(const QString &face)
 {
-    for (const Substitute &s : cyrillicFaces) {
-        if (face.compare(QLatin1String(s.layout), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.face);
+    QStringList faces;
+    for (const StandIns &s : standIns) {
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) != 0) continue;
+        for (const char *standIn : s.standIns) {
+            if (*standIn) faces << QLatin1String(standIn);
+        }
     }
-    return {};
+    return faces;
+}
+
+// Whether `face` lacks a letter of `text`.
+bool lacksLetters(const QString &face, const QString &text)
+{
+    thread_local QHash<QString, QRawFont> faces;
+    auto found = faces.find(face);
+    if (found == faces.end()) found = faces.insert(face, QRawFont::fromFont(QFont(face)));
+    const QRawFont &raw = found.value();
+    return raw.isValid() && std::any_of(text.begin(), text.end(), [&raw](QChar c) {
+               return c.isLetter() && !raw.supportsCharacter(c);
+           });
 }
 
 } // namespace
@@ -94,11 +174,39 @@ QString cjkFace(const QString &language)
     return script ? QLatin1String(script->face) : QString();
 }
 
+QString scriptFace(const QString &language)
+{
+    const QString cjk = cjkFace(language);
+    if (!cjk.isEmpty()) return cjk;
+    const OtherScript *other = otherScriptOf(language);
+    return other ? faceOf(*other) : QString();
+}
+
 bool scriptFaceInstalled(const QString &language)
 {
+    if (const OtherScript *other = otherScriptOf(language)) {
+        const QStringList installed = QFontDatabase::families();
+        return std::any_of(std::begin(other->faces), std::end(other->faces),
+                           [&installed](const char *face) {
+                               return *face && installed.contains(QLatin1String(face));
+                           }) ||
+               !QFontDatabase::families(other->system).isEmpty();
+    }
     const ScriptFace *script = cjkScript(language);
     return !script || QFontDatabase::families().contains(QLatin1String(script->face)) ||
            !QFontDatabase::families(script->system).isEmpty();
+}
+
+bool madeSmallerNotNarrowed(const QString &text)
+{
+    return hasCjk(text) || std::any_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
+
+Qt::LayoutDirection languageDirection(const QString &language)
+{
+    if (language.isEmpty()) return Qt::LeftToRight;
+    return QLocale(language).textDirection();
 }
 
 bool hasCjk(const QString &text)
@@ -147,11 +255,13 @@ QFont withColourEmoji(QFont font)
 
 QStringList withScriptFaces(const QString &face)
 {
+    // The stand-ins before the language's script face: DejaVu Sans draws Arabic and Hebrew in
+    // the controls, in lines no taller than the layout's (Noto Sans Arabic's would not fit the
+    // help's rooms); the lettering takes the script's own face (see inOneFace).
     QStringList faces{face};
-    const QString cyrillic = cyrillicStandIn(face);
-    if (!cyrillic.isEmpty()) faces << cyrillic;
-    const QString cjk = cjkFace(translationLanguage());
-    if (!cjk.isEmpty()) faces << cjk;
+    faces << standInsFor(face);
+    const QString script = scriptFace(translationLanguage());
+    if (!script.isEmpty() && !faces.contains(script)) faces << script;
     return faces;
 }
 
@@ -162,9 +272,15 @@ QFont inOneFace(QFont font, const QString &text)
     if (hasCjk(text)) {
         whole = cjkFace(translationLanguage());
         if (whole.isEmpty()) whole = cjkFace(QStringLiteral("zh"));
-    } else if (std::any_of(text.begin(), text.end(),
-                           [](QChar c) { return c.script() == QChar::Script_Cyrillic; })) {
-        whole = cyrillicStandIn(face);
+    } else if (const OtherScript *other = otherScriptIn(text)) {
+        whole = faceOf(*other);
+    } else if (lacksLetters(face, text)) {
+        for (const QString &standIn : standInsFor(face)) {
+            if (!lacksLetters(standIn, text)) {
+                whole = standIn;
+                break;
+            }
+        }
     }
     if (!whole.isEmpty()) font.setFamilies({whole});
     return font;

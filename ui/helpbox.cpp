@@ -2,6 +2,7 @@
 #include "ui/helpbox.h"
 
 #include "assets/spritesheet.h"
+#include "core/language.h"
 #include "ui/fonts.h"
 #include "ui/letterart.h"
 #include "ui/textfit.h"
@@ -69,6 +70,95 @@ void MainWindowBox::showEvent(QShowEvent *event)
     if (m_mainWindow && windowHandle())
         windowHandle()->setTransientParent(m_mainWindow->window()->windowHandle());
     QDialog::showEvent(event);
+}
+
+namespace {
+
+// Where a language's keycaps, or the name its players give a blank key, differ from Qt's
+// translation.
+struct KeyCap
+{
+    const char *language;
+    Qt::Key key;
+    const char *name;
+};
+
+constexpr KeyCap keyCaps[] = {
+    // "Ana Sayfa" is a web site's home page, "Çıkış" the way out (and the game's goal); the
+    // keycaps print Home, Esc and Tab.
+    {"tr", Qt::Key_Home, "Home"},
+    {"tr", Qt::Key_Escape, "Esc"},
+    {"tr", Qt::Key_Tab, "Tab"},
+    // "Katalog domowy" is a home folder; the keycaps print Home and Tab.
+    {"pl", Qt::Key_Home, "Home"},
+    {"pl", Qt::Key_Tab, "Tab"},
+    {"es", Qt::Key_Escape, "Esc"},
+    {"sk", Qt::Key_Escape, "Esc"},
+    // Persian keyboards print the English names on these keys.
+    {"fa", Qt::Key_Shift, "Shift"},
+    {"fa", Qt::Key_Home, "Home"},
+    {"fa", Qt::Key_Control, "Ctrl"},
+    // The space bar is blank: its name as players there say it, where Qt keeps the English or
+    // an older word ("Пропуск").
+    {"uk", Qt::Key_Space, "Пробіл"},
+    {"sv", Qt::Key_Space, "Mellanslag"},
+    {"nb", Qt::Key_Space, "Mellomrom"},
+    {"el", Qt::Key_Space, "Διάστημα"},
+    {"ro", Qt::Key_Space, "Spațiu"},
+    {"id", Qt::Key_Space, "Spasi"},
+    {"ar", Qt::Key_Space, "مسافة"},
+    {"fa", Qt::Key_Space, "فاصله"},
+};
+
+const char *keyCap(Qt::Key key)
+{
+    const QString language = translationLanguage().section(u'_', 0, 0);
+    for (const KeyCap &k : keyCaps) {
+        if (k.key == key && language == QLatin1String(k.language)) return k.name;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString keyName(QKeyCombination key)
+{
+    const QString qt = QKeySequence(key).toString(QKeySequence::NativeText);
+    QStringList parts;
+    bool changed = false;
+    const auto part = [&parts, &changed](Qt::Key k) {
+        if (const char *cap = keyCap(k)) {
+            parts << QString::fromUtf8(cap);
+            changed = true;
+        } else {
+            parts << QKeySequence(k).toString(QKeySequence::NativeText);
+        }
+    };
+    if (key.keyboardModifiers() & Qt::ControlModifier) part(Qt::Key_Control);
+    if (key.keyboardModifiers() & Qt::ShiftModifier) part(Qt::Key_Shift);
+    part(key.key());
+    return changed ? parts.join(u'+') : qt;
+}
+
+QString joinedParagraphs(const QStringList &paragraphs)
+{
+    QString text;
+    for (const QString &p : paragraphs) {
+        if (!text.isEmpty() && !text.endsWith(u'\u3002')) text += u' ';
+        text += p;
+    }
+    return text;
+}
+
+void mirrorPlacesForReading(QWidget *parent, int width)
+{
+    if (parent->layoutDirection() != Qt::RightToLeft) return;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow()) continue;
+        const QRect g = w->geometry();
+        w->move(width - g.x() - g.width(), g.y());
+    }
 }
 
 namespace {
@@ -176,8 +266,9 @@ HelpBox::HelpBox(QWidget *mainWindow)
     // section are fitted together, so none is narrower or smaller than its sibling.
     QList<QWidget *> section;
     for (const Text &t : texts) {
-        // Some rooms run past the box's edge; a longer text has only the part inside.
-        const QRect room = t.geometry & QRect(QPoint(), helpBoxSize);
+        // Some rooms run past the box's edge; a longer text has only the part inside, clear of
+        // the edge by the margin the pictures keep on the left (a Czech line touched it).
+        const QRect room = t.geometry & QRect(QPoint(), helpBoxSize).adjusted(5, 5, -5, -5);
         QLabel *label =
             t.isHeading ? heading(tr(t.text), room, this) : textLabel(tr(t.text), room, this);
         label->setObjectName(QLatin1String(t.name));
@@ -197,10 +288,6 @@ HelpBox::HelpBox(QWidget *mainWindow)
     //: follows the keys paragraph; the speaker button left of the board does the same
     const QString soundKey =
         QCoreApplication::translate("HelpBox", "M turns the sounds off and on.");
-    // Key names as the desktop's language writes them, from Qt's own translation.
-    const auto keyName = [](QKeyCombination k) {
-        return QKeySequence(k).toString(QKeySequence::NativeText);
-    };
     //: follows the keys paragraph; %1 is the key combination Shift+R, named by Qt in the
     //: player's language
     const QString moreKeys =
@@ -232,9 +319,9 @@ HelpBox::HelpBox(QWidget *mainWindow)
             .arg(keyName(QKeyCombination(Qt::Key_Space)), keyName(QKeyCombination(Qt::Key_Shift)),
                  keyName(QKeyCombination(Qt::Key_Home)), keyName(QKeyCombination(Qt::Key_Escape)),
                  keyName(QKeyCombination(Qt::Key_Tab)), keyName(Qt::CTRL | Qt::Key_Q));
-    QLabel *keys = textLabel(keysText + u' ' + moreKeys + u' ' + jumpKeys + u' ' + planKeys + u' ' +
-                                 untimedNote + u' ' + soundKey,
-                             keysRoom, this);
+    QLabel *keys =
+        textLabel(joinedParagraphs({keysText, moreKeys, jumpKeys, planKeys, untimedNote, soundKey}),
+                  keysRoom, this);
     keys->setObjectName(QStringLiteral("LabelKeys"));
     fitText(keys);
 
@@ -246,4 +333,6 @@ HelpBox::HelpBox(QWidget *mainWindow)
     ok->setDefault(true);
     fitText(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Read from the right, each picture stands right of its rules, where the reading starts.
+    mirrorPlacesForReading(this, helpBoxSize.width());
 }

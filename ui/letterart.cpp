@@ -8,6 +8,10 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,7 +145,11 @@ void startPlateWords(QPainter &p, const QString &where, QList<LetterFit> &fits)
         if (word.at(i).isLetter())
             stacked.size = qMin(stacked.size, letters.last().boundingRect().height());
     }
-    if (stacked.readable()) {
+    // Letters that join (Arabic) or stack into clusters (Devanagari) keep their word whole.
+    const bool whole = std::any_of(word.begin(), word.end(), [](QChar c) {
+        return c.script() == QChar::Script_Arabic || c.script() == QChar::Script_Devanagari;
+    });
+    if (stacked.readable() && !whole) {
         for (const QPainterPath &letter : letters)
             p.drawPath(letter);
         record(p, stacked, word, plate, where, fits);
@@ -183,6 +191,58 @@ void bannerWords(QPainter &p, Lettering which, const QBrush &fill, const QColor 
     outlinedPath(p, path, fill, rim, 4, 2.2);
 }
 
+// A piece of a dancing line and where it starts on the line laid straight.
+struct DancingPart
+{
+    QString text;
+    qreal x = 0;
+};
+
+// The pieces of `text` that dance on their own: each letter, but each word of a script whose
+// letters join (Arabic) or stack into clusters (Devanagari), so that it keeps its shapes; a
+// right-to-left text's pieces stand where the line laid straight puts them.
+QList<DancingPart> dancingParts(const QString &text, const QFont &font)
+{
+    QList<DancingPart> parts;
+    const bool whole = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.script() == QChar::Script_Arabic || c.script() == QChar::Script_Devanagari;
+    });
+    const bool mixed = whole || std::any_of(text.begin(), text.end(), [](QChar c) {
+                           return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+                       });
+    if (!mixed) {
+        // Left to right, letter after letter.
+        const QFontMetricsF fm(font);
+        qreal x = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString ch = text.mid(i, 1);
+            if (ch != QLatin1String(" ")) parts << DancingPart{ch, x};
+            x += fm.horizontalAdvance(ch);
+        }
+        return parts;
+    }
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QTextBoundaryFinder pieces(whole ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Grapheme,
+                               text);
+    qsizetype start = 0;
+    for (qsizetype end = pieces.toNextBoundary(); end > 0; end = pieces.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start);
+        if (!piece.trimmed().isEmpty()) {
+            const qreal a = line.cursorToX(int(start));
+            const qreal b = line.cursorToX(int(end));
+            parts << DancingPart{piece, qMin(a, b)};
+        }
+        start = end;
+    }
+    return parts;
+}
+
 // Letter by letter, each turned by tilt degrees, alternately raised and lowered by bob; a line
 // taller than box may take headroom above it and footroom below it.
 void dancingWords(QPainter &p, Lettering which, qreal tilt, qreal bob, const QList<QColor> &colours,
@@ -191,7 +251,6 @@ void dancingWords(QPainter &p, Lettering which, qreal tilt, qreal bob, const QLi
 {
     const QString text = translated(which);
     const QFont font = inOneFace(bannerFont(pixels), text);
-    const QFontMetricsF fm(font);
     // Lay out the whole line first to find its scale.
     const QPainterPath whole = textPath(text, font);
     const QRectF wb = whole.boundingRect();
@@ -207,25 +266,19 @@ void dancingWords(QPainter &p, Lettering which, qreal tilt, qreal bob, const QLi
     place.translate(-wb.center().x(), -wb.center().y());
     // The turned and bobbing letters take more room than the line laid straight.
     QRectF room = box.adjusted(0, -headroom, 0, footroom);
-    qreal x = 0;
     int coloured = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString ch = text.mid(i, 1);
-        const qreal advance = fm.horizontalAdvance(ch);
-        if (ch != QLatin1String(" ")) {
-            QPainterPath glyph;
-            glyph.addText(x, 0, font, ch);
-            const QPointF c = glyph.boundingRect().center();
-            QTransform turn;
-            turn.translate(c.x(), c.y() + ((coloured % 2) ? bob : -bob));
-            turn.rotate(tilt);
-            turn.translate(-c.x(), -c.y());
-            glyph = place.map(turn.map(glyph));
-            room = room.united(glyph.boundingRect());
-            outlinedPath(p, glyph, colours.at(coloured % colours.size()), rim, 3.6, 2);
-            ++coloured;
-        }
-        x += advance;
+    for (const DancingPart &part : dancingParts(text, font)) {
+        QPainterPath glyph;
+        glyph.addText(part.x, 0, font, part.text);
+        const QPointF c = glyph.boundingRect().center();
+        QTransform turn;
+        turn.translate(c.x(), c.y() + ((coloured % 2) ? bob : -bob));
+        turn.rotate(tilt);
+        turn.translate(-c.x(), -c.y());
+        glyph = place.map(turn.map(glyph));
+        room = room.united(glyph.boundingRect());
+        outlinedPath(p, glyph, colours.at(coloured % colours.size()), rim, 3.6, 2);
+        ++coloured;
     }
     record(p, fit, text, room, where, fits);
 }
@@ -321,6 +374,9 @@ QPainterPath textPath(const QString &text, const QFont &font)
 {
     QPainterPath path;
     path.addText(0, 0, inOneFace(font, text), text);
+    // Faces are drawn by the nonzero rule: where a letter's strokes overlap (Andika's N and И,
+    // joined Arabic letters), the even-odd rule would leave a hole.
+    path.setFillRule(Qt::WindingFill);
     return path;
 }
 
@@ -343,12 +399,16 @@ qreal fitScale(const QPainterPath &path, const QRectF &box)
 
 qreal narrowestFor(const QString &text)
 {
-    return hasCjk(text) ? 1.0 : narrowest;
+    return madeSmallerNotNarrowed(text) ? 1.0 : narrowest;
 }
 
 qreal letterHeight(const QFont &font, const QString &text)
 {
     const QFont face = inOneFace(font, text);
+    // Arabic has no capitals: its alef stands as tall as they do.
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+        return textPath(QStringLiteral("\u0627"), face).boundingRect().height();
     if (!hasCjk(text)) return QFontMetricsF(face).capHeight();
     qreal tallest = 0;
     for (QChar c : text) {
@@ -393,19 +453,25 @@ void outlinedPath(QPainter &p, const QPainterPath &path, const QBrush &fill, con
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // One outline round the letters' whole shape: a face whose strokes overlap (Andika's И,
+    // joined Arabic letters) would otherwise show the rim inside the letter where they cross.
+    // Faces are drawn by the nonzero rule; under the even-odd one an overlap would be a hole.
+    QPainterPath winding = path;
+    winding.setFillRule(Qt::WindingFill);
+    const QPainterPath whole = winding.simplified();
     QPen pen(rim, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (shadow > 0) {
         QColor shade(0, 0, 0, 90);
         p.setPen(QPen(shade, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(shade);
-        p.drawPath(path.translated(shadow, shadow));
+        p.drawPath(whole.translated(shadow, shadow));
     }
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    p.drawPath(whole);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
-    p.drawPath(path);
+    p.drawPath(whole);
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 // The main window's side of the accessible names a screen reader reads for places and messages.
 #include "core/mainwindow.h"
 
+#include "core/language.h"
 #include "core/placenames.h"
 #include "records/playername.h"
 #include "speech/spokennames.h"
@@ -11,7 +12,8 @@ namespace {
 // the same names again.
 void rename(QWidget *w, const QString &name)
 {
-    if (w->accessibleName() != name) w->setAccessibleName(name);
+    const QString read = inReadersDigits(name);
+    if (w->accessibleName() != read) w->setAccessibleName(read);
 }
 
 } // namespace

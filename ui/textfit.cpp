@@ -37,6 +37,16 @@ bool fits(const QWidget *control, const QFont &font)
     return true;
 }
 
+// Whether one line of the label's text stands taller in `font` than the label's room.
+bool lineTooTall(const QWidget *control, const QFont &font)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label) return false;
+    const QRectF line = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft,
+                                                         label->text().left(40));
+    return line.height() > label->contentsRect().height();
+}
+
 } // namespace
 
 void fitText(QWidget *control)
@@ -54,15 +64,27 @@ void fitText(QWidget *control)
     QString text;
     if (const auto *label = qobject_cast<const QLabel *>(control)) text = label->text();
     if (const auto *button = qobject_cast<const QPushButton *>(control)) text = button->text();
-    if (hasCjk(text) && font.pixelSize() > 0) {
-        // Chinese, Japanese and Korean characters are squares that read ill squeezed: a text
-        // too long for its room is set smaller instead, down to the same share.
+    if (madeSmallerNotNarrowed(text) && font.pixelSize() > 0) {
+        // Chinese, Japanese and Korean characters are squares that read ill squeezed, Arabic
+        // letters join in their own widths: a text too long for its room is set smaller
+        // instead, down to the same share.
         const int least = qCeil(font.pixelSize() * narrowest);
         for (int px = font.pixelSize() - 1; !fits(control, font) && px >= least; --px)
             font.setPixelSize(px);
     } else {
-        for (int stretch = 99; !fits(control, font) && stretch >= narrowestStretch; --stretch)
-            font.setStretch(stretch);
+        QFont narrowed = font;
+        for (int stretch = 99; !fits(control, narrowed) && stretch >= narrowestStretch; --stretch)
+            narrowed.setStretch(stretch);
+        // A line too tall for its room (Devanagari's marks above and below its letters) is
+        // no shorter narrowed: it is set smaller instead, down to the same share.
+        if (!fits(control, narrowed) && lineTooTall(control, font) && font.pixelSize() > 0) {
+            const int least = qCeil(font.pixelSize() * narrowest);
+            QFont smaller = font;
+            for (int px = font.pixelSize() - 1; !fits(control, smaller) && px >= least; --px)
+                smaller.setPixelSize(px);
+            narrowed = smaller;
+        }
+        font = narrowed;
     }
     if (font != control->font()) control->setFont(font);
 }
