@@ -36,7 +36,7 @@ class TestLanguage : public QObject
                                    << "uk_UA";
         QTest::newRow("Chinese of Singapore") << "zh_SG"
                                               << "zh_CN";
-        QTest::newRow("unknown language") << "fi_FI"
+        QTest::newRow("unknown language") << "is_IS"
                                           << "";
         QTest::newRow("no language") << "C"
                                      << "";
@@ -54,9 +54,9 @@ class TestLanguage : public QObject
         QTest::newRow("English before German") << QStringList{"en", "de"} << "";
         QTest::newRow("British English before German") << QStringList{"en-GB", "de-DE"} << "";
         QTest::newRow("German before English") << QStringList{"de-DE", "en"} << "de";
-        QTest::newRow("unknown, then Dutch") << QStringList{"fi-FI", "fi", "nl-BE"} << "nl";
+        QTest::newRow("unknown, then Dutch") << QStringList{"is-IS", "is", "nl-BE"} << "nl";
         QTest::newRow("Portuguese before German") << QStringList{"pt-PT", "de"} << "pt_BR";
-        QTest::newRow("nothing the game has") << QStringList{"fi", "el"} << "";
+        QTest::newRow("nothing the game has") << QStringList{"is", "lt"} << "";
         QTest::newRow("Korean") << QStringList{"ko-KR", "ko"} << "ko";
         QTest::newRow("Chinese of Singapore: the Simplified sibling")
             << QStringList{"zh-SG"} << "zh_CN";
@@ -100,10 +100,11 @@ class TestLanguage : public QObject
         QVERIFY2(help.contains(QLatin1String("\nOptionen:\n")), qPrintable(help));
     }
 
-    // The desktop's list as LANGUAGE gives it, in its order; run with LANGUAGE=fi:nl:de.
+    // The desktop's list as LANGUAGE gives it, in its order; run with LANGUAGE=is:nl:de (Icelandic,
+    // which the game does not speak, first).
     void desktopOrder()
     {
-        if (qgetenv("LANGUAGE") != "fi:nl:de") QSKIP("needs LANGUAGE=fi:nl:de");
+        if (qgetenv("LANGUAGE") != "is:nl:de") QSKIP("needs LANGUAGE=is:nl:de");
         QCOMPARE(installTranslations(), QStringLiteral("nl_NL"));
     }
 
