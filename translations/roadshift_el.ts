@@ -850,27 +850,27 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>roadshift: the settings could not be saved in %1: %2</source>
         <extracomment>one line on standard error; %1 is the settings file, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roadshift: οι ρυθμίσεις δεν αποθηκεύτηκαν στο %1: %2</translation>
     </message>
     <message>
         <source>it is a link to a file that is not the game&apos;s</source>
         <extracomment>why nothing was written: the settings or records file is a link to a file of another program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>είναι σύνδεσμος σε αρχείο που δεν ανήκει στο παιχνίδι</translation>
     </message>
     <message>
         <source>it is larger than any file the game writes</source>
         <extracomment>why a file was put aside: it is larger than any the game writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>είναι μεγαλύτερο από κάθε αρχείο που γράφει το παιχνίδι</translation>
     </message>
     <message>
         <source>it holds nothing the game wrote</source>
         <extracomment>why a file was put aside: it holds nothing the game wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>δεν έχει τίποτα γραμμένο από το παιχνίδι</translation>
     </message>
     <message>
         <source>roadshift: put %1 aside as %2: %3; the game starts a new one</source>
         <extracomment>one line on standard error; %1 is a file the game found in its place, %2 the new name it now has, %3 why it was put aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roadshift: το %1 παραμερίστηκε με το όνομα %2: %3, το παιχνίδι φτιάχνει καινούργιο</translation>
     </message>
 </context>
 <context>

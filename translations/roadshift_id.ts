@@ -838,27 +838,27 @@ a placeholder under the countdown, replaced by a joke at once</extracomment>
     <message>
         <source>roadshift: the settings could not be saved in %1: %2</source>
         <extracomment>one line on standard error; %1 is the settings file, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roadshift: pengaturan tidak dapat disimpan di %1: %2</translation>
     </message>
     <message>
         <source>it is a link to a file that is not the game&apos;s</source>
         <extracomment>why nothing was written: the settings or records file is a link to a file of another program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ini tautan ke berkas yang bukan milik permainan</translation>
     </message>
     <message>
         <source>it is larger than any file the game writes</source>
         <extracomment>why a file was put aside: it is larger than any the game writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>berkas ini lebih besar daripada berkas apa pun yang ditulis permainan</translation>
     </message>
     <message>
         <source>it holds nothing the game wrote</source>
         <extracomment>why a file was put aside: it holds nothing the game wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>berkas ini tidak berisi apa pun yang ditulis permainan</translation>
     </message>
     <message>
         <source>roadshift: put %1 aside as %2: %3; the game starts a new one</source>
         <extracomment>one line on standard error; %1 is a file the game found in its place, %2 the new name it now has, %3 why it was put aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roadshift: %1 disisihkan dengan nama %2: %3; permainan membuat berkas baru</translation>
     </message>
 </context>
 <context>
