@@ -5,6 +5,8 @@
 #include "sound/synth.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -34,6 +36,7 @@ struct OpenAl
     ROADSHIFT_AL(alcCreateContext)                                                                 \
     ROADSHIFT_AL(alcDestroyContext)                                                                \
     ROADSHIFT_AL(alcMakeContextCurrent)                                                            \
+    ROADSHIFT_AL(alcGetIntegerv)                                                                   \
     ROADSHIFT_AL(alDistanceModel)                                                                  \
     ROADSHIFT_AL(alGenBuffers)                                                                     \
     ROADSHIFT_AL(alDeleteBuffers)                                                                  \
@@ -109,69 +112,48 @@ void sayNoSound(const QString &why)
 
 } // namespace
 
-// The OpenAL device, context, buffers and voices; every call on the player's thread.
+// After the last sound ends, the stream is given back this much later: a quick run of moves
+// keeps it, a pause or a thinking player does not. Reopening costs the next sound a few ms.
+constexpr int quietMs = 1500;
+// A device that could not be opened is tried again no sooner than this: never once a sound.
+constexpr int retryMs = 5000;
+
+// The OpenAL device, context, buffers and voices; every call on the player's thread. The device
+// is open only while something plays and for a moment after: a silent game holds no stream, so
+// neither the sound server nor the game's sound threads wake, and the sound card may sleep.
 class SoundDevice : public QObject
 {
   public:
-    ~SoundDevice() override
+    SoundDevice() : m_quiet(new QTimer(this))
     {
-        if (!m_context) return;
-        al.alSourceStopv(voices, m_sources.data());
-        al.alDeleteSources(voices, m_sources.data());
-        al.alDeleteBuffers(soundCount, m_buffers.data());
-        al.alcMakeContextCurrent(nullptr);
-        al.alcDestroyContext(m_context);
-        al.alcCloseDevice(m_device);
+        m_quiet->setSingleShot(true);
+        connect(m_quiet, &QTimer::timeout, this, &SoundDevice::closeIfQuiet);
     }
+    ~SoundDevice() override { close(); }
 
-    void open()
+    // What the first sound would otherwise wait for: the library, its sound backends, and the
+    // samples. No stream is opened.
+    void prepare()
     {
+        if (m_library != Library::Unknown) return;
         nameTheStream();
         if (!al.load()) {
+            m_library = Library::Missing;
             //: why the game plays without sound, after "playing without sound:"
             return sayNoSound(
                 QCoreApplication::translate("SoundPlayer", "the OpenAL library is missing"));
         }
+        m_library = Library::Loaded;
+        // Asking for the default device's name makes OpenAL Soft find its backends now.
+        al.alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
         silenceAlsa();
-        m_device = al.alcOpenDevice(nullptr);
-        //: why the game plays without sound, after "playing without sound:"
-        const QString noDevice = QCoreApplication::translate("SoundPlayer", "no sound device");
-        if (!m_device) return sayNoSound(noDevice);
-        const ALCchar *name = al.alcGetString(m_device, ALC_DEVICE_SPECIFIER);
-        if (name && QByteArray(name) == "No Output") {
-            al.alcCloseDevice(m_device);
-            m_device = nullptr;
-            return sayNoSound(noDevice);
-        }
-        // Plain stereo panning: no head-related filtering, which would colour the cartoon sounds.
-        std::array<ALCint, 3> attributes{0, 0, 0};
-        if (al.alcIsExtensionPresent(m_device, "ALC_SOFT_HRTF"))
-            attributes = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-        m_context = al.alcCreateContext(m_device, attributes.data());
-        if (!m_context || !al.alcMakeContextCurrent(m_context)) {
-            if (m_context) al.alcDestroyContext(m_context);
-            m_context = nullptr;
-            al.alcCloseDevice(m_device);
-            m_device = nullptr;
-            //: why the game plays without sound, after "playing without sound:"
-            return sayNoSound(
-                QCoreApplication::translate("SoundPlayer", "the sound device cannot be used"));
-        }
-        al.alDistanceModel(AL_NONE);
-        al.alGenBuffers(soundCount, m_buffers.data());
-        for (int i = 0; i < soundCount; ++i) {
-            const std::vector<qint16> samples = synthesize(static_cast<Sound>(i));
-            al.alBufferData(m_buffers[i], AL_FORMAT_MONO16, samples.data(),
-                            static_cast<ALsizei>(samples.size() * sizeof(qint16)), soundRate);
-        }
-        al.alGenSources(voices, m_sources.data());
-        for (ALuint s : m_sources)
-            al.alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        for (int i = 0; i < soundCount; ++i)
+            m_samples[i] = synthesize(static_cast<Sound>(i));
     }
 
     void play(Cue cue)
     {
-        if (!m_context) return;
+        if (!open()) return;
         ALuint voice = m_sources[m_next];
         // A free voice if there is one; else the one that started longest ago.
         for (int i = 0; i < voices; ++i) {
@@ -192,15 +174,126 @@ class SoundDevice : public QObject
         al.alSource3f(voice, AL_POSITION, x, 0.0F, -std::sqrt(1.0F - x * x));
         al.alSourcef(voice, AL_PITCH, cue.pitch);
         al.alSourcePlay(voice);
+        const auto length = static_cast<qint64>(
+            1000.0 * static_cast<double>(m_samples[static_cast<int>(cue.sound)].size()) /
+            soundRate / std::max(0.25F, cue.pitch));
+        keepOpenFor(length + quietMs);
+    }
+
+    // Gives the stream back at once: the sound was switched off, or the game ends.
+    void close()
+    {
+        m_quiet->stop();
+        if (!m_device) return;
+        if (m_context) {
+            al.alSourceStopv(voices, m_sources.data());
+            al.alDeleteSources(voices, m_sources.data());
+            al.alDeleteBuffers(soundCount, m_buffers.data());
+            al.alcMakeContextCurrent(nullptr);
+            al.alcDestroyContext(m_context);
+            m_context = nullptr;
+        }
+        al.alcCloseDevice(m_device);
+        m_device = nullptr;
     }
 
   private:
+    enum class Library { Unknown, Missing, Loaded };
+
+    // True with a device that plays; opens it if need be.
+    bool open()
+    {
+        prepare();
+        if (m_library != Library::Loaded) return false;
+        if (m_device) {
+            ALCint connected = ALC_TRUE;
+            al.alcGetIntegerv(m_device, ALC_CONNECTED, 1, &connected);
+            if (connected) return true;
+            close(); // the server went away: a new one may have come
+        }
+        if (m_failed.isValid() && !m_failed.hasExpired(retryMs)) return false;
+        m_failed.invalidate();
+        if (!openDevice()) {
+            m_failed.start();
+            return false;
+        }
+        return true;
+    }
+
+    bool openDevice()
+    {
+        m_device = al.alcOpenDevice(nullptr);
+        //: why the game plays without sound, after "playing without sound:"
+        const QString noDevice = QCoreApplication::translate("SoundPlayer", "no sound device");
+        if (!m_device) return fail(noDevice);
+        const ALCchar *name = al.alcGetString(m_device, ALC_DEVICE_SPECIFIER);
+        if (name && QByteArray(name) == "No Output") {
+            al.alcCloseDevice(m_device);
+            m_device = nullptr;
+            return fail(noDevice);
+        }
+        // Plain stereo panning: no head-related filtering, which would colour the cartoon sounds.
+        std::array<ALCint, 3> attributes{0, 0, 0};
+        if (al.alcIsExtensionPresent(m_device, "ALC_SOFT_HRTF"))
+            attributes = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        m_context = al.alcCreateContext(m_device, attributes.data());
+        if (!m_context || !al.alcMakeContextCurrent(m_context)) {
+            if (m_context) al.alcDestroyContext(m_context);
+            m_context = nullptr;
+            al.alcCloseDevice(m_device);
+            m_device = nullptr;
+            //: why the game plays without sound, after "playing without sound:"
+            return fail(
+                QCoreApplication::translate("SoundPlayer", "the sound device cannot be used"));
+        }
+        al.alDistanceModel(AL_NONE);
+        al.alGenBuffers(soundCount, m_buffers.data());
+        for (int i = 0; i < soundCount; ++i)
+            al.alBufferData(m_buffers[i], AL_FORMAT_MONO16, m_samples[i].data(),
+                            static_cast<ALsizei>(m_samples[i].size() * sizeof(qint16)), soundRate);
+        al.alGenSources(voices, m_sources.data());
+        for (ALuint s : m_sources)
+            al.alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        m_next = 0;
+        return true;
+    }
+
+    // One line the first time only: a game without a sound server tries again now and then.
+    bool fail(const QString &why)
+    {
+        if (!m_said) sayNoSound(why);
+        m_said = true;
+        return false;
+    }
+
+    void keepOpenFor(qint64 ms)
+    {
+        const qint64 left = m_quiet->isActive() ? m_quiet->remainingTime() : 0;
+        if (ms > left) m_quiet->start(static_cast<int>(ms));
+    }
+
+    void closeIfQuiet()
+    {
+        if (!m_context) return close();
+        for (ALuint s : m_sources) {
+            ALint state = AL_STOPPED;
+            al.alGetSourcei(s, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING) return keepOpenFor(quietMs);
+        }
+        close();
+    }
+
     OpenAl al;
+    Library m_library = Library::Unknown;
     ALCdevice *m_device = nullptr;
     ALCcontext *m_context = nullptr;
+    std::array<std::vector<qint16>, soundCount> m_samples;
     std::array<ALuint, soundCount> m_buffers{};
     std::array<ALuint, voices> m_sources{};
     int m_next = 0;
+    QTimer *m_quiet;
+    QElapsedTimer m_failed;
+    bool m_said = false;
 };
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
@@ -219,13 +312,19 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::start()
 {
+    m_started = true;
+    if (!m_muted) startDevice();
+}
+
+void SoundPlayer::startDevice()
+{
     if (m_thread) return;
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("sound"));
     m_device = new SoundDevice;
     m_device->moveToThread(m_thread);
     m_thread->start(QThread::HighPriority);
-    QMetaObject::invokeMethod(m_device, [d = m_device] { d->open(); });
+    QMetaObject::invokeMethod(m_device, [d = m_device] { d->prepare(); });
 }
 
 void SoundPlayer::play(const Cue &cue)
@@ -239,4 +338,7 @@ void SoundPlayer::play(const Cue &cue)
 void SoundPlayer::setMuted(bool muted)
 {
     m_muted = muted;
+    if (m_muted && m_device)
+        QMetaObject::invokeMethod(m_device, [d = m_device] { d->close(); });
+    if (!m_muted && m_started) startDevice();
 }

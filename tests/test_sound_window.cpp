@@ -2,11 +2,13 @@
 // output is a null sink, and the sink's monitor is recorded and judged.
 #include "roadtest.h"
 
+#include "core/gamesettings.h"
 #include "gamewindow.h"
 #include "sound/soundplayer.h"
 #include "sound/synth.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -51,11 +53,20 @@ class Recording
         for (int i = 0; i < 100 && !QFileInfo::exists(m_socket); ++i)
             QTest::qWait(50);
         qputenv("PULSE_SERVER", ("unix:" + m_socket).toLocal8Bit());
-        m_recorder.setProcessEnvironment(env);
-        m_recorder.start(parec, {QStringLiteral("--device=out.monitor"), QStringLiteral("--raw"),
-                                 QStringLiteral("--format=s16le"), QStringLiteral("--channels=2"),
-                                 QStringLiteral("--rate=%1").arg(rate),
-                                 QStringLiteral("--latency-msec=20")});
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_socket);
+        m_env = env;
+        return record();
+    }
+    // The recording starts again, with its clock: a recorder keeps the server busy, so it is
+    // stopped while the server's own idle is measured.
+    bool record()
+    {
+        m_recorder.setProcessEnvironment(m_env);
+        m_recorder.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
+                         {QStringLiteral("--device=out.monitor"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--channels=2"),
+                          QStringLiteral("--rate=%1").arg(rate),
+                          QStringLiteral("--latency-msec=20")});
         if (!m_recorder.waitForStarted()) return false;
         // The sink's monitor runs in real time from here: a sample's place is its time.
         if (!m_recorder.waitForReadyRead(5000)) return false;
@@ -63,6 +74,11 @@ class Recording
         m_audio = m_recorder.readAll();
         m_offset = m_audio.size() / 4; // frames already there when the clock started
         return true;
+    }
+    void stopRecording()
+    {
+        m_recorder.kill();
+        m_recorder.waitForFinished();
     }
     ~Recording()
     {
@@ -107,6 +123,17 @@ class Recording
         }
         return most;
     }
+    qint64 serverPid() const { return m_server.processId(); }
+    // The first moment at or after `from` ms that either ear sounds (a 5 ms window above
+    // -50 dBFS), or -1.
+    qint64 onset(qint64 from, qint64 within)
+    {
+        for (qint64 at = from; at < from + within; ++at) {
+            const auto [l, r] = level(at, 5);
+            if (std::max(l, r) > -50.0) return at;
+        }
+        return -1;
+    }
     qint64 recordedMs()
     {
         collect();
@@ -118,10 +145,71 @@ class Recording
     QString m_socket;
     QProcess m_server;
     QProcess m_recorder;
+    QProcessEnvironment m_env;
     QElapsedTimer m_clock;
     QByteArray m_audio;
     qint64 m_offset = 0;
 };
+
+// What `pactl list short WHAT` prints: one line each.
+QByteArrayList listedShort(const char *what)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QLatin1String(what)});
+    pactl.waitForFinished(5000);
+    QByteArrayList lines = pactl.readAllStandardOutput().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
+// The context switches so far of each thread of process `pid`, by thread id.
+QMap<QString, qint64> switchesByThread(qint64 pid)
+{
+    QMap<QString, qint64> out;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        qint64 n = 0;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.contains("ctxt_switches:")) n += line.split(':').last().trimmed().toLongLong();
+        out.insert(tid, n);
+    }
+    return out;
+}
+
+// Switches a second over `ms` of the server, and of the game's threads but its main one: the
+// threads that play sound, which a silent game must leave asleep.
+struct IdleCost
+{
+    double server = 0.0;
+    double soundThreads = 0.0;
+};
+IdleCost idleCost(qint64 serverPid, int ms)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    const auto before = std::pair{switchesByThread(serverPid), switchesByThread(self)};
+    QTest::qWait(ms);
+    const auto after = std::pair{switchesByThread(serverPid), switchesByThread(self)};
+    const auto added = [](const QMap<QString, qint64> &a, const QMap<QString, qint64> &b,
+                          const QString &skip) {
+        qint64 n = 0;
+        for (auto it = b.begin(); it != b.end(); ++it)
+            if (it.key() != skip) n += it.value() - a.value(it.key(), 0);
+        return n;
+    };
+    const double seconds = ms / 1000.0;
+    return {added(before.first, after.first, QString()) / seconds,
+            added(before.second, after.second, QString::number(self)) / seconds};
+}
+
+// Whether OpenAL is loaded in this process.
+bool openAlLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopenal");
+}
 
 struct Heard
 {
@@ -143,8 +231,139 @@ class TestSoundWindow : public QObject
     Q_OBJECT
 
   private slots:
+    void init() { roadtest::forgetGameSettings(); }
+    void soundOffFromStart();
+    void silenceCostsNothing();
     void everyEventHeard();
 };
+
+namespace {
+
+// After the last sound, the stream is given back within this many ms.
+constexpr int quietMs = 2200;
+
+// A silent state's cost, measured and held against the targets: the server back at its idle
+// (0.5 a second alone; 5 allows its own housekeeping), the game's sound threads asleep, and no
+// stream of the game's on the server.
+void holdsNothing(Recording &rec, const char *state)
+{
+    rec.stopRecording();
+    QTest::qWait(200);
+    const IdleCost cost = idleCost(rec.serverPid(), 3000);
+    const QByteArrayList streams = listedShort("sink-inputs");
+    QVERIFY(rec.record());
+    QTest::qWait(500); // the recorder's first moments are not yet in time
+    qDebug("%-14s server %5.1f switches/s, sound threads %5.1f switches/s, %lld streams", state,
+           cost.server, cost.soundThreads, qint64(streams.size()));
+    QVERIFY2(streams.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(
+                                    QLatin1String(state), QString::fromLatin1(streams.join(' ')))));
+    QVERIFY2(cost.server <= 5.0, qPrintable(QStringLiteral("%1: the server %2 switches/s")
+                                                .arg(QLatin1String(state))
+                                                .arg(cost.server)));
+    QVERIFY2(cost.soundThreads <= 1.0,
+             qPrintable(QStringLiteral("%1: the sound threads %2 switches/s")
+                            .arg(QLatin1String(state))
+                            .arg(cost.soundThreads)));
+}
+
+// The time from `act` to the first sound it makes, in ms (-1: none within half a second).
+qint64 latency(Recording &rec, const std::function<void()> &act)
+{
+    const qint64 at = rec.now();
+    act();
+    QTest::qWait(600);
+    const qint64 heard = rec.onset(at, 500);
+    return heard < 0 ? -1 : heard - at;
+}
+
+} // namespace
+
+// With the sound off from the start, the game never loads the sound library, nor connects to
+// the server; M brings the sound, and its stream, and silence gives the stream back.
+void TestSoundWindow::soundOffFromStart()
+{
+    Recording rec;
+    QVERIFY2(rec.start(), "a private PulseAudio server with a null sink could not be started");
+    GameSettings(gameSettingsPath()).setText(settingKey::sound, QStringLiteral("off"));
+    auto w = std::make_unique<MainWindow>();
+    w->show();
+    pass(1000);
+    QVERIFY(w->sound->muted());
+    w->restart();
+    w->Timercarin->stop();
+    pass(300);
+    QVERIFY(!openAlLoaded());
+    holdsNothing(rec, "off at start");
+    for (const QByteArray &client : listedShort("clients"))
+        QVERIFY2(!client.contains(QCoreApplication::applicationName().toLatin1()),
+                 client.constData());
+    const qint64 heard = latency(rec, [&] { key(*w, Qt::Key_M); });
+    QVERIFY2(heard >= 0 && heard <= 500, qPrintable(QString::number(heard)));
+    QCOMPARE(listedShort("sink-inputs").size(), 1);
+    pass(quietMs);
+    holdsNothing(rec, "silent again");
+}
+
+// In every silent state the game holds no stream and costs the server and itself nothing; the
+// first sound after a silence is still heard promptly.
+void TestSoundWindow::silenceCostsNothing()
+{
+    Recording rec;
+    QVERIFY2(rec.start(), "a private PulseAudio server with a null sink could not be started");
+    auto w = std::make_unique<MainWindow>();
+    w->show();
+    pass(1000);
+    holdsNothing(rec, "intro");
+    QList<qint64> afterSilence;
+    afterSilence << latency(rec, [&] { w->restart(); });
+    pass(quietMs);
+    w->Timercarin->start(); // only a running game pauses
+    key(*w, Qt::Key_P);
+    QVERIFY(w->pause.paused());
+    pass(quietMs);
+    holdsNothing(rec, "paused");
+    afterSilence << latency(rec, [&] { key(*w, Qt::Key_P); });
+    w->Timercarin->stop();
+    key(*w, Qt::Key_M);
+    pass(300); // muting gives the stream back at once
+    holdsNothing(rec, "muted");
+    afterSilence << latency(rec, [&] { key(*w, Qt::Key_M); });
+    // A game lost in its first tile: the car drives into a closed side.
+    w->setblock(1, tile::straightUD);
+    release(*w);
+    for (int i = 0; i < 500 && w->gamestate == QLatin1String("PLAY"); ++i)
+        pass(10);
+    QCOMPARE(w->gamestate, QStringLiteral("LOSE"));
+    pass(quietMs);
+    holdsNothing(rec, "after a game");
+    const auto newGame = [&] {
+        w->restart();
+        w->Timercarin->stop();
+    };
+    const int trials = qEnvironmentVariableIntValue("ROADSHIFT_LATENCY_TRIALS");
+    for (int i = 0; i < std::max(6, trials); ++i) {
+        afterSilence << latency(rec, newGame);
+        pass(quietMs);
+    }
+    // The same sound while the stream is open, for comparison.
+    QList<qint64> open;
+    for (int i = 0; i < 5; ++i)
+        open << latency(rec, newGame);
+    std::sort(afterSilence.begin(), afterSilence.end());
+    std::sort(open.begin(), open.end());
+    const auto text = [](const QList<qint64> &l) {
+        QStringList t;
+        for (qint64 v : l)
+            t << QString::number(v);
+        return t.join(QLatin1Char(' '));
+    };
+    qDebug("first sound after a silence: %s ms; with the stream open: %s ms",
+           qPrintable(text(afterSilence)), qPrintable(text(open)));
+    QVERIFY2(afterSilence.first() >= 0, qPrintable(text(afterSilence)));
+    QVERIFY2(afterSilence[afterSilence.size() / 2] <= 100, qPrintable(text(afterSilence)));
+    // The sound server's own scheduling on a busy machine can add a late one now and then.
+    QVERIFY2(afterSilence.last() <= 400, qPrintable(text(afterSilence)));
+}
 
 void TestSoundWindow::everyEventHeard()
 {
@@ -159,9 +378,18 @@ void TestSoundWindow::everyEventHeard()
     auto w = std::make_unique<MainWindow>();
     connect(w->sound, &SoundPlayer::played, this, [&cues](const Cue &c) { cues << c; });
     w->show();
-    pass(1500); // the player starts after the first frame, then opens the device
+    pass(1500); // the player starts after the first frame, then loads the library
 
-    // The desktop sees the stream under the game's name and icon, from a client that plays a
+    const int gap = 1100; // longer than any sound and the half second it must start in
+    auto event = [&](const QString &what, const std::function<void()> &act) {
+        mark(what);
+        act();
+        pass(gap);
+    };
+    // The first board's winning road, the countdown's last seconds, and the drive by ear.
+    event("new game", [&] { w->restart(); });
+    w->Timercarin->stop(); // the countdown is ticked by hand
+    // While it plays, the desktop sees the stream under the game's name and icon, from a client that plays a
     // game. (OpenAL Soft 1.19 clears the role on its stream itself; the client keeps it.)
     auto listed = [](const char *what) {
         QProcess pactl;
@@ -175,16 +403,6 @@ void TestSoundWindow::everyEventHeard()
              streams.constData());
     const QByteArray clients = listed("clients");
     QVERIFY2(clients.contains("media.role = \"game\""), clients.constData());
-
-    const int gap = 1100; // longer than any sound and the half second it must start in
-    auto event = [&](const QString &what, const std::function<void()> &act) {
-        mark(what);
-        act();
-        pass(gap);
-    };
-    // The first board's winning road, the countdown's last seconds, and the drive by ear.
-    event("new game", [&] { w->restart(); });
-    w->Timercarin->stop(); // the countdown is ticked by hand
     buildFirstBoardRoad(*w);
     pass(gap);
     w->countdown.cartimeinct = static_cast<qint16>(w->cartimein - 6);
