@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <dlfcn.h>
 
@@ -67,6 +68,10 @@ struct OpenAl
         return found;
     }
 };
+
+// Sounds together peak no higher than this, in dBFS: a little below the limit a sound alone keeps,
+// as OpenAL's resampling of a raised pitch can overshoot a sample's peak a little.
+constexpr double mixLimitDb = -1.5;
 
 // More than ever sound at once: a move, its progress chime, the car's step and a tick.
 constexpr int voices = 12;
@@ -147,37 +152,74 @@ class SoundDevice : public QObject
         // Asking for the default device's name makes OpenAL Soft find its backends now.
         al.alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
         silenceAlsa();
-        for (int i = 0; i < soundCount; ++i)
+        for (int i = 0; i < soundCount; ++i) {
             m_samples[i] = synthesize(static_cast<Sound>(i));
+            int peak = 0;
+            for (qint16 v : m_samples[i])
+                peak = std::max(peak, std::abs(int(v)));
+            m_peaks[i] = peak / 32768.0;
+        }
     }
 
     void play(Cue cue)
     {
         if (!open()) return;
-        ALuint voice = m_sources[m_next];
-        // A free voice if there is one; else the one that started longest ago.
+        const int kind = static_cast<int>(cue.sound);
+        int chosen = -1;
+        int oldest = m_next;
         for (int i = 0; i < voices; ++i) {
-            const ALuint s = m_sources[(m_next + i) % voices];
+            const int v = (m_next + i) % voices;
             ALint state = AL_STOPPED;
-            al.alGetSourcei(s, AL_SOURCE_STATE, &state);
+            al.alGetSourcei(m_sources[v], AL_SOURCE_STATE, &state);
             if (state != AL_PLAYING) {
-                voice = s;
-                m_next = (m_next + i) % voices;
-                break;
+                m_playing[v] = std::nullopt;
+                if (chosen < 0) chosen = v;
+                continue;
+            }
+            if (m_playing[v] == cue.sound) {
+                chosen = v; // one voice a kind: the same sound again starts over
+            } else if (cutsOff(cue.sound, *m_playing[v])) {
+                // Faded out by OpenAL's gain ramp rather than stopped with a click.
+                al.alSourcef(m_sources[v], AL_GAIN, 0.0F);
+                m_gains[v] = 0.0F;
             }
         }
-        m_next = (m_next + 1) % voices;
+        // No free voice: the one that started longest ago.
+        const int v = chosen >= 0 ? chosen : oldest;
+        m_next = (v + 1) % voices;
+        const ALuint voice = m_sources[v];
         al.alSourceStop(voice);
-        al.alSourcei(voice, AL_BUFFER, static_cast<ALint>(m_buffers[static_cast<int>(cue.sound)]));
-        // On a half circle in front of the listener: -1 left, 0 ahead, 1 right.
+        al.alSourcei(voice, AL_BUFFER, static_cast<ALint>(m_buffers[kind]));
         const float x = std::clamp(cue.pan, -1.0F, 1.0F);
         al.alSource3f(voice, AL_POSITION, x, 0.0F, -std::sqrt(1.0F - x * x));
         al.alSourcef(voice, AL_PITCH, cue.pitch);
+        m_playing[v] = cue.sound;
+        m_gains[v] = 1.0F;
+        al.alSourcef(voice, AL_GAIN, 1.0F);
+        keepBelowFullScale();
         al.alSourcePlay(voice);
         const auto length = static_cast<qint64>(
             1000.0 * static_cast<double>(m_samples[static_cast<int>(cue.sound)].size()) /
             soundRate / std::max(0.25F, cue.pitch));
         keepOpenFor(length + quietMs);
+    }
+
+    // Sounds that play together add up: if their peaks could together pass the peak limit, every
+    // voice is turned down alike so that they cannot. A sound alone keeps its loudness. (An ear
+    // never gets more than the sound's own peak from OpenAL's panning.)
+    void keepBelowFullScale()
+    {
+        double sum = 0.0;
+        for (int v = 0; v < voices; ++v)
+            if (m_playing[v]) sum += m_gains[v] * m_peaks[static_cast<int>(*m_playing[v])];
+        const double ceiling = std::pow(10.0, mixLimitDb / 20.0);
+        if (sum <= ceiling) return;
+        const auto scale = static_cast<float>(ceiling / sum);
+        for (int v = 0; v < voices; ++v)
+            if (m_playing[v]) {
+                m_gains[v] *= scale;
+                al.alSourcef(m_sources[v], AL_GAIN, m_gains[v]);
+            }
     }
 
     // Gives the stream back at once: the sound was switched off, or the game ends.
@@ -255,6 +297,7 @@ class SoundDevice : public QObject
         for (ALuint s : m_sources)
             al.alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
         m_next = 0;
+        m_playing.fill(std::nullopt);
         return true;
     }
 
@@ -290,6 +333,9 @@ class SoundDevice : public QObject
     std::array<std::vector<qint16>, soundCount> m_samples;
     std::array<ALuint, soundCount> m_buffers{};
     std::array<ALuint, voices> m_sources{};
+    std::array<double, soundCount> m_peaks{};
+    std::array<std::optional<Sound>, voices> m_playing{}; // what each voice plays
+    std::array<float, voices> m_gains{};
     int m_next = 0;
     QTimer *m_quiet;
     QElapsedTimer m_failed;

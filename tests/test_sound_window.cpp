@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 using namespace roadtest;
 
@@ -122,6 +123,18 @@ class Recording
             most = std::max({most, l, r});
         }
         return most;
+    }
+    // The highest sample in [from, from + length) ms, either ear, in dBFS.
+    double peak(qint64 from, qint64 length)
+    {
+        collect();
+        const qint64 first = std::max<qint64>(0, m_offset + from * rate / 1000);
+        const qint64 last = std::min<qint64>(m_audio.size() / 4, first + length * rate / 1000);
+        const auto *frames = reinterpret_cast<const qint16 *>(m_audio.constData());
+        int most = 0;
+        for (qint64 i = 2 * first; i < 2 * last; ++i)
+            most = std::max(most, std::abs(int(frames[i])));
+        return most > 0 ? 20.0 * std::log10(most / 32768.0) : -200.0;
     }
     qint64 serverPid() const { return m_server.processId(); }
     // The first moment at or after `from` ms that either ear sounds (a 5 ms window above
@@ -235,6 +248,7 @@ class TestSoundWindow : public QObject
     void soundOffFromStart();
     void silenceCostsNothing();
     void everyEventHeard();
+    void loudTogether();
 };
 
 namespace {
@@ -469,11 +483,12 @@ void TestSoundWindow::everyEventHeard()
     QVERIFY(!w->sound->muted());
 
     // Each kind of loss, a few tiles after the departure.
-    const std::pair<const char *, qint16> losses[] = {{"off the board", tile::curveLU},
-                                                      {"into a tent", tile::obstacle},
-                                                      {"into the empty place", tile::empty},
-                                                      {"into a closed side", tile::straightUD}};
-    for (const auto &[what, type] : losses) {
+    const std::tuple<const char *, qint16, Sound> losses[] = {
+        {"off the board", tile::curveLU, Sound::LossOffBoard},
+        {"into a tent", tile::obstacle, Sound::LossTent},
+        {"into the empty place", tile::empty, Sound::LossEmpty},
+        {"into a closed side", tile::straightUD, Sound::LossClosed}};
+    for (const auto &[what, type, lossHeard] : losses) {
         w->restart();
         w->Timercarin->stop();
         pass(gap);
@@ -489,6 +504,7 @@ void TestSoundWindow::everyEventHeard()
         while (w->gamestate == QLatin1String("PLAY"))
             pass(1);
         QCOMPARE(w->gamestate, QStringLiteral("LOSE"));
+        QCOMPARE(int(cues.last().sound), int(lossHeard)); // each way to lose its own sound
         mark(QStringLiteral("loss ") + what);
         pass(gap);
     }
@@ -511,18 +527,28 @@ void TestSoundWindow::everyEventHeard()
                     QStringLiteral("%1 at %2 ms: %3 dBFS").arg(e.what).arg(e.at).arg(loudest)));
     }
 
-    // The car is heard crossing the board: left while in the left columns, right in the right.
+    // The car is heard crossing the board: more to the left in the left columns than in the
+    // right ones. Only the steps after the departure (in the middle, 0.65 s) has ended count.
     QVERIFY(steps.size() >= 8);
-    double leftSide = 0.0, rightSide = 0.0;
+    qint64 departed = 0;
+    for (const Heard &e : events)
+        if (e.what == QLatin1String("departure")) departed = e.at;
+    QList<double> leftCols, rightCols;
     for (const auto &[at, place] : steps) {
         const auto [l, r] = rec.level(at, 60);
         const int column = (place - 1) % boardColumns + 1;
         qDebug("car at column %d: left %.1f dBFS, right %.1f dBFS", column, l, r);
-        if (column <= 2) leftSide += l - r;
-        if (column >= 6) rightSide += r - l;
+        if (at < departed + 700 || l < -100.0) continue;
+        (column <= 4 ? leftCols : rightCols) << l - r;
     }
-    QVERIFY2(leftSide > 6.0 && rightSide > 3.0,
-             qPrintable(QStringLiteral("left %1 dB, right %2 dB").arg(leftSide).arg(rightSide)));
+    const auto mean = [](const QList<double> &l) {
+        return l.isEmpty() ? 0.0 : std::accumulate(l.begin(), l.end(), 0.0) / l.size();
+    };
+    QVERIFY(!leftCols.isEmpty() && !rightCols.isEmpty());
+    QVERIFY2(mean(leftCols) - mean(rightCols) > 3.0,
+             qPrintable(QStringLiteral("left columns %1 dB, right columns %2 dB")
+                            .arg(mean(leftCols))
+                            .arg(mean(rightCols))));
 
     // The cues behind the sounds: each event its own sound.
     QList<Sound> kinds;
@@ -545,6 +571,57 @@ void TestSoundWindow::everyEventHeard()
     pass(500);
     QCOMPARE(w->gamestate, QStringLiteral("PLAY"));
     w.reset(); // and it closes without waiting on the lost server
+}
+
+// Sounds together stay below full scale, and a loss is heard over the departure it cuts off.
+void TestSoundWindow::loudTogether()
+{
+    Recording rec;
+    QVERIFY2(rec.start(), "a private PulseAudio server with a null sink could not be started");
+    auto w = std::make_unique<MainWindow>();
+    w->show();
+    pass(1000);
+    w->restart();
+    w->Timercarin->stop();
+    pass(800);
+    // A storm of turns on one tile, each with what it does to the road.
+    qint16 road = 0;
+    for (qint16 p = 1; p <= placeCount && road == 0; ++p)
+        if (turns(w->board.blocktype[p])) road = p;
+    const qint64 storm = rec.now();
+    for (int i = 0; i < 120; ++i) {
+        w->block_MouseDown(road, MouseButton::Right);
+        pass(12);
+    }
+    pass(800);
+    const double stormPeak = rec.peak(storm, rec.now() - storm);
+    qDebug("a storm of 120 turns peaks at %.2f dBFS", stormPeak);
+    QVERIFY2(stormPeak > -20.0 && stormPeak <= -1.0, qPrintable(QString::number(stormPeak)));
+
+    // The departure alone, the car held at the start, and then with a loss in the first tile.
+    const auto depart = [&](qint16 first) {
+        w->restart();
+        w->Timercarin->stop();
+        pass(500);
+        w->setblock(1, first);
+        const qint64 at = rec.now();
+        release(*w);
+        w->Timercar->stop(); // no steps
+        pass(1200);
+        return at;
+    };
+    const qint64 alone = depart(tile::straightLR);
+    const qint64 lost = depart(tile::straightUD);
+    QCOMPARE(w->gamestate, QStringLiteral("LOSE"));
+    // The crash lasts 0.4 s, the departure 0.65 s: what follows the crash is the departure's.
+    const double departure = rec.level(alone + 450, 120).first;
+    const double after = rec.level(lost + 450, 120).first;
+    const double loss = rec.loudest(lost, 300);
+    qDebug("departure alone %.1f dBFS; after a loss in the first tile %.1f dBFS; the loss %.1f dBFS",
+           departure, after, loss);
+    QVERIFY2(loss > -30.0, qPrintable(QString::number(loss)));
+    QVERIFY2(after < departure - 15.0,
+             qPrintable(QStringLiteral("%1 against %2 dBFS").arg(after).arg(departure)));
 }
 
 ROADSHIFT_TEST_GUI_MAIN(TestSoundWindow)
