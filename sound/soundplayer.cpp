@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include <dlfcn.h>
@@ -129,6 +130,8 @@ constexpr int retryMs = 5000;
 class SoundDevice : public QObject
 {
   public:
+    std::function<void(int)> onOpened; // called on the player's thread
+
     SoundDevice() : m_quiet(new QTimer(this))
     {
         m_quiet->setSingleShot(true);
@@ -255,10 +258,13 @@ class SoundDevice : public QObject
         }
         if (m_failed.isValid() && !m_failed.hasExpired(retryMs)) return false;
         m_failed.invalidate();
+        QElapsedTimer took;
+        took.start();
         if (!openDevice()) {
             m_failed.start();
             return false;
         }
+        if (onOpened) onOpened(static_cast<int>(took.elapsed()));
         return true;
     }
 
@@ -368,6 +374,9 @@ void SoundPlayer::startDevice()
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("sound"));
     m_device = new SoundDevice;
+    m_device->onOpened = [this](int ms) {
+        QMetaObject::invokeMethod(this, [this, ms] { emit opened(ms); });
+    };
     m_device->moveToThread(m_thread);
     m_thread->start(QThread::HighPriority);
     QMetaObject::invokeMethod(m_device, [d = m_device] { d->prepare(); });

@@ -31,6 +31,9 @@ class SoundPlayer : public QObject
   signals:
     // A cue handed to the player's thread (not while muted): what a test or a trace can follow.
     void played(const Cue &cue);
+    // The stream was opened for a sound after a silence, in `ms`: what that sound waited more
+    // than one played while the stream was open.
+    void opened(int ms);
 
   private:
     void startDevice();
