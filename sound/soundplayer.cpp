@@ -81,8 +81,10 @@ constexpr int voices = 12;
 // PulseAudio service, read them from the environment of the program that connects.
 void nameTheStream()
 {
+    // On the main thread, before the player's thread starts, and through Qt's lock: setenv
+    // while another thread reads the environment may read freed memory.
     const auto prop = [](const char *name, const QByteArray &value) {
-        ::setenv(name, value.constData(), 0); // a player's own setting wins
+        if (!qEnvironmentVariableIsSet(name)) qputenv(name, value); // a player's own setting wins
     };
     // OVERRIDE: OpenAL Soft names the client after the program's file ("roadshift").
     prop("PULSE_PROP_OVERRIDE_application.name", "Roadshift");
@@ -144,7 +146,6 @@ class SoundDevice : public QObject
     void prepare()
     {
         if (m_library != Library::Unknown) return;
-        nameTheStream();
         if (!al.load()) {
             m_library = Library::Missing;
             //: why the game plays without sound, after "playing without sound:"
@@ -371,6 +372,7 @@ void SoundPlayer::start()
 void SoundPlayer::startDevice()
 {
     if (m_thread) return;
+    nameTheStream();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("sound"));
     m_device = new SoundDevice;
