@@ -351,12 +351,15 @@ Samples compose(Sound s)
                       .decay = 5.0,
                       .wave = Wave::Triangle});
         break;
-    case Sound::CursorClick: // a dry tick of noise, no tone
-        add(out, Noise{.length = 0.015,
-                       .from = 9000.0,
-                       .to = 6000.0,
-                       .attack = 0.0005,
-                       .decay = 250.0});
+    case Sound::CursorClick: // a dry tick of noise, no tone, and its faint echo
+        for (int i = 0; i < 2; ++i)
+            add(out, Noise{.start = 0.03 * i,
+                           .length = 0.015,
+                           .from = 9000.0,
+                           .to = 6000.0,
+                           .attack = 0.0005,
+                           .decay = 250.0,
+                           .gain = i == 0 ? 1.0 : 0.5});
         break;
     case Sound::CursorBump: // a dull knock of noise on the frame
         add(out, Noise{.length = 0.05, .from = 250.0, .to = 120.0, .attack = 0.001, .decay = 60.0});

@@ -175,7 +175,8 @@ class TestSound : public QObject
         const QList<Sound> all = allSounds();
         for (int i = 0; i < all.size(); ++i)
             for (int j = i + 1; j < all.size(); ++j) {
-                const bool alike = heardAlike.contains({all[i], all[j]});
+                const bool alike = heardAlike.contains({all[i], all[j]}) ||
+                                   heardAlike.contains({all[j], all[i]});
                 row(all[i], all[j], alike ? 9.0 : 5.0);
             }
     }
