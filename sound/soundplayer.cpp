@@ -156,19 +156,24 @@ class SoundDevice : public QObject
         // Asking for the default device's name makes OpenAL Soft find its backends now.
         al.alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
         silenceAlsa();
-        for (int i = 0; i < soundCount; ++i) {
-            m_samples[i] = synthesize(static_cast<Sound>(i));
-            int peak = 0;
-            for (qint16 v : m_samples[i])
-                peak = std::max(peak, std::abs(int(v)));
-            m_peaks[i] = peak / 32768.0;
-        }
+        // The samples after whatever sound is already waiting: each is otherwise made when first
+        // played.
+        QTimer::singleShot(0, this, [this] {
+            for (int i = 0; i < soundCount; ++i)
+                samplesOf(i);
+        });
     }
 
     void play(Cue cue)
     {
         if (!open()) return;
         const int kind = static_cast<int>(cue.sound);
+        const std::vector<qint16> &samples = samplesOf(kind);
+        if (!m_loaded[kind]) {
+            al.alBufferData(m_buffers[kind], AL_FORMAT_MONO16, samples.data(),
+                            static_cast<ALsizei>(samples.size() * sizeof(qint16)), soundRate);
+            m_loaded[kind] = true;
+        }
         int chosen = -1;
         int oldest = m_next;
         for (int i = 0; i < voices; ++i) {
@@ -203,7 +208,7 @@ class SoundDevice : public QObject
         keepBelowFullScale();
         al.alSourcePlay(voice);
         const auto length = static_cast<qint64>(
-            1000.0 * static_cast<double>(m_samples[static_cast<int>(cue.sound)].size()) /
+            1000.0 * static_cast<double>(samples.size()) /
             soundRate / std::max(0.25F, cue.pitch));
         keepOpenFor(length + quietMs);
     }
@@ -297,15 +302,26 @@ class SoundDevice : public QObject
         }
         al.alDistanceModel(AL_NONE);
         al.alGenBuffers(soundCount, m_buffers.data());
-        for (int i = 0; i < soundCount; ++i)
-            al.alBufferData(m_buffers[i], AL_FORMAT_MONO16, m_samples[i].data(),
-                            static_cast<ALsizei>(m_samples[i].size() * sizeof(qint16)), soundRate);
+        m_loaded.fill(false); // each filled when first played
         al.alGenSources(voices, m_sources.data());
         for (ALuint s : m_sources)
             al.alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
         m_next = 0;
         m_playing.fill(std::nullopt);
         return true;
+    }
+
+    const std::vector<qint16> &samplesOf(int kind)
+    {
+        std::vector<qint16> &x = m_samples[kind];
+        if (x.empty()) {
+            x = synthesize(static_cast<Sound>(kind));
+            int peak = 0;
+            for (qint16 v : x)
+                peak = std::max(peak, std::abs(int(v)));
+            m_peaks[kind] = peak / 32768.0;
+        }
+        return x;
     }
 
     // One line the first time only: a game without a sound server tries again now and then.
@@ -341,6 +357,7 @@ class SoundDevice : public QObject
     std::array<ALuint, soundCount> m_buffers{};
     std::array<ALuint, voices> m_sources{};
     std::array<double, soundCount> m_peaks{};
+    std::array<bool, soundCount> m_loaded{};
     std::array<std::optional<Sound>, voices> m_playing{}; // what each voice plays
     std::array<float, voices> m_gains{};
     int m_next = 0;
