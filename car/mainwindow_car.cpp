@@ -16,7 +16,7 @@ void MainWindow::Timercarin_Timer()
         Timercarin->stop();
         Labelcartimein->hide();
         say(departureSentence(), Weight::Event);
-        playSound(Sound::Departure, 1);
+        playSound(Sound::Departure); // in the middle, as the road ahead is
         reentry(1, Side::Left);
     } else {
         nameCountdown();

@@ -9,7 +9,15 @@ float panForPlace(qint16 place)
 {
     if (place < 1 || place > boardColumns * boardRows) return 0.0F;
     const int column = (place - 1) % boardColumns; // 0..7
-    return -1.0F + 2.0F * static_cast<float>(column) / static_cast<float>(boardColumns - 1);
+    return stereoWidth *
+           (-1.0F + 2.0F * static_cast<float>(column) / static_cast<float>(boardColumns - 1));
+}
+
+bool cutsOff(Sound heard, Sound sounding)
+{
+    const bool loss = heard == Sound::LossOffBoard || heard == Sound::LossTent ||
+                      heard == Sound::LossEmpty || heard == Sound::LossClosed;
+    return loss && (sounding == Sound::Departure || sounding == Sound::CarStep);
 }
 
 std::optional<Cue> tickCue(int secondsLeft)

@@ -41,8 +41,17 @@ struct Cue
     float pitch = 1.0F;
 };
 
-// Column 1 in the left ear, column 8 in the right; off the board (0) in the middle.
+// How far from the middle the outer columns stand: with OpenAL's stereo panning (an ear's gain
+// (1 ± pan) / 2) the far ear hears them 10 dB below the near one, never silence.
+inline constexpr float stereoWidth = 0.52F;
+
+// Column 1 on the left, column 8 on the right, within stereoWidth; off the board (0) in the
+// middle.
 float panForPlace(qint16 place);
+
+// Whether `heard`, when it starts, cuts off `sounding`: a loss silences the departure and the
+// car's steps, which would bury it.
+bool cutsOff(Sound heard, Sound sounding);
 
 // The countdown's seconds that tick, and how high: the last five, one step higher each second.
 std::optional<Cue> tickCue(int secondsLeft);

@@ -5,6 +5,8 @@
 #include "sound/synth.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -15,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include <dlfcn.h>
 
@@ -34,6 +38,7 @@ struct OpenAl
     ROADSHIFT_AL(alcCreateContext)                                                                 \
     ROADSHIFT_AL(alcDestroyContext)                                                                \
     ROADSHIFT_AL(alcMakeContextCurrent)                                                            \
+    ROADSHIFT_AL(alcGetIntegerv)                                                                   \
     ROADSHIFT_AL(alDistanceModel)                                                                  \
     ROADSHIFT_AL(alGenBuffers)                                                                     \
     ROADSHIFT_AL(alDeleteBuffers)                                                                  \
@@ -65,6 +70,10 @@ struct OpenAl
     }
 };
 
+// Sounds together peak no higher than this, in dBFS: a little below the limit a sound alone keeps,
+// as OpenAL's resampling of a raised pitch can overshoot a sample's peak a little.
+constexpr double mixLimitDb = -1.5;
+
 // More than ever sound at once: a move, its progress chime, the car's step and a tick.
 constexpr int voices = 12;
 
@@ -72,8 +81,10 @@ constexpr int voices = 12;
 // PulseAudio service, read them from the environment of the program that connects.
 void nameTheStream()
 {
+    // On the main thread, before the player's thread starts, and through Qt's lock: setenv
+    // while another thread reads the environment may read freed memory.
     const auto prop = [](const char *name, const QByteArray &value) {
-        ::setenv(name, value.constData(), 0); // a player's own setting wins
+        if (!qEnvironmentVariableIsSet(name)) qputenv(name, value); // a player's own setting wins
     };
     // OVERRIDE: OpenAL Soft names the client after the program's file ("roadshift").
     prop("PULSE_PROP_OVERRIDE_application.name", "Roadshift");
@@ -109,39 +120,171 @@ void sayNoSound(const QString &why)
 
 } // namespace
 
-// The OpenAL device, context, buffers and voices; every call on the player's thread.
+// After the last sound ends, the stream is given back this much later: a quick run of moves
+// keeps it, a pause or a thinking player does not. Reopening costs the next sound a few ms.
+constexpr int quietMs = 1500;
+// A device that could not be opened is tried again no sooner than this: never once a sound.
+constexpr int retryMs = 5000;
+
+// The OpenAL device, context, buffers and voices; every call on the player's thread. The device
+// is open only while something plays and for a moment after: a silent game holds no stream, so
+// neither the sound server nor the game's sound threads wake, and the sound card may sleep.
 class SoundDevice : public QObject
 {
   public:
-    ~SoundDevice() override
-    {
-        if (!m_context) return;
-        al.alSourceStopv(voices, m_sources.data());
-        al.alDeleteSources(voices, m_sources.data());
-        al.alDeleteBuffers(soundCount, m_buffers.data());
-        al.alcMakeContextCurrent(nullptr);
-        al.alcDestroyContext(m_context);
-        al.alcCloseDevice(m_device);
-    }
+    std::function<void(int)> onOpened; // called on the player's thread
 
-    void open()
+    SoundDevice() : m_quiet(new QTimer(this))
     {
-        nameTheStream();
+        m_quiet->setSingleShot(true);
+        connect(m_quiet, &QTimer::timeout, this, &SoundDevice::closeIfQuiet);
+    }
+    ~SoundDevice() override { close(); }
+
+    // What the first sound would otherwise wait for: the library, its sound backends, and the
+    // samples. No stream is opened.
+    void prepare()
+    {
+        if (m_library != Library::Unknown) return;
         if (!al.load()) {
+            m_library = Library::Missing;
             //: why the game plays without sound, after "playing without sound:"
             return sayNoSound(
                 QCoreApplication::translate("SoundPlayer", "the OpenAL library is missing"));
         }
+        m_library = Library::Loaded;
+        // Asking for the default device's name makes OpenAL Soft find its backends now.
+        al.alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
         silenceAlsa();
+        // The samples after whatever sound is already waiting: each is otherwise made when first
+        // played.
+        QTimer::singleShot(0, this, [this] {
+            for (int i = 0; i < soundCount; ++i)
+                samplesOf(i);
+        });
+    }
+
+    void play(Cue cue)
+    {
+        if (!open()) return;
+        const int kind = static_cast<int>(cue.sound);
+        const std::vector<qint16> &samples = samplesOf(kind);
+        if (!m_loaded[kind]) {
+            al.alBufferData(m_buffers[kind], AL_FORMAT_MONO16, samples.data(),
+                            static_cast<ALsizei>(samples.size() * sizeof(qint16)), soundRate);
+            m_loaded[kind] = true;
+        }
+        int chosen = -1;
+        int oldest = m_next;
+        for (int i = 0; i < voices; ++i) {
+            const int v = (m_next + i) % voices;
+            ALint state = AL_STOPPED;
+            al.alGetSourcei(m_sources[v], AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) {
+                m_playing[v] = std::nullopt;
+                if (chosen < 0) chosen = v;
+                continue;
+            }
+            if (m_playing[v] == cue.sound) {
+                chosen = v; // one voice a kind: the same sound again starts over
+            } else if (cutsOff(cue.sound, *m_playing[v])) {
+                // Faded out by OpenAL's gain ramp rather than stopped with a click.
+                al.alSourcef(m_sources[v], AL_GAIN, 0.0F);
+                m_gains[v] = 0.0F;
+            }
+        }
+        // No free voice: the one that started longest ago.
+        const int v = chosen >= 0 ? chosen : oldest;
+        m_next = (v + 1) % voices;
+        const ALuint voice = m_sources[v];
+        al.alSourceStop(voice);
+        al.alSourcei(voice, AL_BUFFER, static_cast<ALint>(m_buffers[kind]));
+        const float x = std::clamp(cue.pan, -1.0F, 1.0F);
+        al.alSource3f(voice, AL_POSITION, x, 0.0F, -std::sqrt(1.0F - x * x));
+        al.alSourcef(voice, AL_PITCH, cue.pitch);
+        m_playing[v] = cue.sound;
+        m_gains[v] = 1.0F;
+        al.alSourcef(voice, AL_GAIN, 1.0F);
+        keepBelowFullScale();
+        al.alSourcePlay(voice);
+        const auto length = static_cast<qint64>(
+            1000.0 * static_cast<double>(samples.size()) /
+            soundRate / std::max(0.25F, cue.pitch));
+        keepOpenFor(length + quietMs);
+    }
+
+    // Sounds that play together add up: if their peaks could together pass the peak limit, every
+    // voice is turned down alike so that they cannot. A sound alone keeps its loudness. (An ear
+    // never gets more than the sound's own peak from OpenAL's panning.)
+    void keepBelowFullScale()
+    {
+        double sum = 0.0;
+        for (int v = 0; v < voices; ++v)
+            if (m_playing[v]) sum += m_gains[v] * m_peaks[static_cast<int>(*m_playing[v])];
+        const double ceiling = std::pow(10.0, mixLimitDb / 20.0);
+        if (sum <= ceiling) return;
+        const auto scale = static_cast<float>(ceiling / sum);
+        for (int v = 0; v < voices; ++v)
+            if (m_playing[v]) {
+                m_gains[v] *= scale;
+                al.alSourcef(m_sources[v], AL_GAIN, m_gains[v]);
+            }
+    }
+
+    // Gives the stream back at once: the sound was switched off, or the game ends.
+    void close()
+    {
+        m_quiet->stop();
+        if (!m_device) return;
+        if (m_context) {
+            al.alSourceStopv(voices, m_sources.data());
+            al.alDeleteSources(voices, m_sources.data());
+            al.alDeleteBuffers(soundCount, m_buffers.data());
+            al.alcMakeContextCurrent(nullptr);
+            al.alcDestroyContext(m_context);
+            m_context = nullptr;
+        }
+        al.alcCloseDevice(m_device);
+        m_device = nullptr;
+    }
+
+  private:
+    enum class Library { Unknown, Missing, Loaded };
+
+    // True with a device that plays; opens it if need be.
+    bool open()
+    {
+        prepare();
+        if (m_library != Library::Loaded) return false;
+        if (m_device) {
+            ALCint connected = ALC_TRUE;
+            al.alcGetIntegerv(m_device, ALC_CONNECTED, 1, &connected);
+            if (connected) return true;
+            close(); // the server went away: a new one may have come
+        }
+        if (m_failed.isValid() && !m_failed.hasExpired(retryMs)) return false;
+        m_failed.invalidate();
+        QElapsedTimer took;
+        took.start();
+        if (!openDevice()) {
+            m_failed.start();
+            return false;
+        }
+        if (onOpened) onOpened(static_cast<int>(took.elapsed()));
+        return true;
+    }
+
+    bool openDevice()
+    {
         m_device = al.alcOpenDevice(nullptr);
         //: why the game plays without sound, after "playing without sound:"
         const QString noDevice = QCoreApplication::translate("SoundPlayer", "no sound device");
-        if (!m_device) return sayNoSound(noDevice);
+        if (!m_device) return fail(noDevice);
         const ALCchar *name = al.alcGetString(m_device, ALC_DEVICE_SPECIFIER);
         if (name && QByteArray(name) == "No Output") {
             al.alcCloseDevice(m_device);
             m_device = nullptr;
-            return sayNoSound(noDevice);
+            return fail(noDevice);
         }
         // Plain stereo panning: no head-related filtering, which would colour the cartoon sounds.
         std::array<ALCint, 3> attributes{0, 0, 0};
@@ -154,53 +297,73 @@ class SoundDevice : public QObject
             al.alcCloseDevice(m_device);
             m_device = nullptr;
             //: why the game plays without sound, after "playing without sound:"
-            return sayNoSound(
+            return fail(
                 QCoreApplication::translate("SoundPlayer", "the sound device cannot be used"));
         }
         al.alDistanceModel(AL_NONE);
         al.alGenBuffers(soundCount, m_buffers.data());
-        for (int i = 0; i < soundCount; ++i) {
-            const std::vector<qint16> samples = synthesize(static_cast<Sound>(i));
-            al.alBufferData(m_buffers[i], AL_FORMAT_MONO16, samples.data(),
-                            static_cast<ALsizei>(samples.size() * sizeof(qint16)), soundRate);
-        }
+        m_loaded.fill(false); // each filled when first played
         al.alGenSources(voices, m_sources.data());
         for (ALuint s : m_sources)
             al.alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        m_next = 0;
+        m_playing.fill(std::nullopt);
+        return true;
     }
 
-    void play(Cue cue)
+    const std::vector<qint16> &samplesOf(int kind)
     {
-        if (!m_context) return;
-        ALuint voice = m_sources[m_next];
-        // A free voice if there is one; else the one that started longest ago.
-        for (int i = 0; i < voices; ++i) {
-            const ALuint s = m_sources[(m_next + i) % voices];
+        std::vector<qint16> &x = m_samples[kind];
+        if (x.empty()) {
+            x = synthesize(static_cast<Sound>(kind));
+            int peak = 0;
+            for (qint16 v : x)
+                peak = std::max(peak, std::abs(int(v)));
+            m_peaks[kind] = peak / 32768.0;
+        }
+        return x;
+    }
+
+    // One line the first time only: a game without a sound server tries again now and then.
+    bool fail(const QString &why)
+    {
+        if (!m_said) sayNoSound(why);
+        m_said = true;
+        return false;
+    }
+
+    void keepOpenFor(qint64 ms)
+    {
+        const qint64 left = m_quiet->isActive() ? m_quiet->remainingTime() : 0;
+        if (ms > left) m_quiet->start(static_cast<int>(ms));
+    }
+
+    void closeIfQuiet()
+    {
+        if (!m_context) return close();
+        for (ALuint s : m_sources) {
             ALint state = AL_STOPPED;
             al.alGetSourcei(s, AL_SOURCE_STATE, &state);
-            if (state != AL_PLAYING) {
-                voice = s;
-                m_next = (m_next + i) % voices;
-                break;
-            }
+            if (state == AL_PLAYING) return keepOpenFor(quietMs);
         }
-        m_next = (m_next + 1) % voices;
-        al.alSourceStop(voice);
-        al.alSourcei(voice, AL_BUFFER, static_cast<ALint>(m_buffers[static_cast<int>(cue.sound)]));
-        // On a half circle in front of the listener: -1 left, 0 ahead, 1 right.
-        const float x = std::clamp(cue.pan, -1.0F, 1.0F);
-        al.alSource3f(voice, AL_POSITION, x, 0.0F, -std::sqrt(1.0F - x * x));
-        al.alSourcef(voice, AL_PITCH, cue.pitch);
-        al.alSourcePlay(voice);
+        close();
     }
 
-  private:
     OpenAl al;
+    Library m_library = Library::Unknown;
     ALCdevice *m_device = nullptr;
     ALCcontext *m_context = nullptr;
+    std::array<std::vector<qint16>, soundCount> m_samples;
     std::array<ALuint, soundCount> m_buffers{};
     std::array<ALuint, voices> m_sources{};
+    std::array<double, soundCount> m_peaks{};
+    std::array<bool, soundCount> m_loaded{};
+    std::array<std::optional<Sound>, voices> m_playing{}; // what each voice plays
+    std::array<float, voices> m_gains{};
     int m_next = 0;
+    QTimer *m_quiet;
+    QElapsedTimer m_failed;
+    bool m_said = false;
 };
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
@@ -219,13 +382,23 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::start()
 {
+    m_started = true;
+    if (!m_muted) startDevice();
+}
+
+void SoundPlayer::startDevice()
+{
     if (m_thread) return;
+    nameTheStream();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("sound"));
     m_device = new SoundDevice;
+    m_device->onOpened = [this](int ms) {
+        QMetaObject::invokeMethod(this, [this, ms] { emit opened(ms); });
+    };
     m_device->moveToThread(m_thread);
     m_thread->start(QThread::HighPriority);
-    QMetaObject::invokeMethod(m_device, [d = m_device] { d->open(); });
+    QMetaObject::invokeMethod(m_device, [d = m_device] { d->prepare(); });
 }
 
 void SoundPlayer::play(const Cue &cue)
@@ -239,4 +412,7 @@ void SoundPlayer::play(const Cue &cue)
 void SoundPlayer::setMuted(bool muted)
 {
     m_muted = muted;
+    if (m_muted && m_device)
+        QMetaObject::invokeMethod(m_device, [d = m_device] { d->close(); });
+    if (!m_muted && m_started) startDevice();
 }

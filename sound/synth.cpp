@@ -138,22 +138,37 @@ Samples compose(Sound s)
                       .vibrato = 1.0});
         break;
     case Sound::TurnClockwise: // a click and a chirp upwards
-    case Sound::TurnCounterClockwise: {
-        const bool up = s == Sound::TurnClockwise;
         add(out, Noise{.length = 0.012,
                        .from = 5000.0,
                        .to = 5000.0,
                        .attack = 0.001,
                        .decay = 200.0,
                        .gain = 0.8});
-        add(out, Tone{.from = up ? 620.0 : 930.0,
-                      .to = up ? 930.0 : 620.0,
+        add(out, Tone{.from = 620.0,
+                      .to = 930.0,
                       .length = 0.08,
                       .release = 0.03,
                       .decay = 10.0,
                       .wave = Wave::Triangle});
         break;
-    }
+    case Sound::TurnCounterClockwise: // turned back: click-click, and a reedy chirp down, lower
+        for (int i = 0; i < 2; ++i)
+            add(out, Noise{.start = 0.045 * i,
+                           .length = 0.012,
+                           .from = 3000.0,
+                           .to = 3000.0,
+                           .attack = 0.001,
+                           .decay = 200.0,
+                           .gain = 0.8});
+        add(out, Tone{.from = 520.0,
+                      .to = 330.0,
+                      .start = 0.045,
+                      .length = 0.09,
+                      .release = 0.03,
+                      .decay = 10.0,
+                      .gain = 0.7,
+                      .wave = Wave::Soft});
+        break;
     case Sound::Refused: // bonk bonk
         for (int i = 0; i < 2; ++i)
             add(out, Tone{.from = 155.0,
@@ -210,55 +225,58 @@ Samples compose(Sound s)
                       .decay = 50.0,
                       .wave = Wave::Soft});
         break;
-    case Sound::Win: // ta-da-da-DAA
+    case Sound::Win: // a brass fanfare, ta-ta-ta-TAAA, over a chord, and sparkles
         for (int i = 0; i < 3; ++i)
-            add(out, Tone{.from = note(std::array{-2, 3, 7}[i]),
-                          .to = note(std::array{-2, 3, 7}[i]),
-                          .start = 0.1 * i,
-                          .length = 0.11,
-                          .release = 0.03,
+            add(out, Tone{.from = note(-2),
+                          .to = note(-2),
+                          .start = 0.09 * i,
+                          .length = 0.07,
+                          .release = 0.02,
                           .decay = 4.0,
-                          .wave = Wave::Triangle});
-        add(out, Tone{.from = note(15),
-                      .to = note(15),
-                      .start = 0.3,
-                      .length = 0.6,
-                      .attack = 0.01,
-                      .release = 0.25,
-                      .decay = 1.5,
-                      .vibrato = 0.3,
-                      .wave = Wave::Triangle});
-        add(out, Tone{.from = note(10),
-                      .to = note(10),
-                      .start = 0.3,
-                      .length = 0.6,
-                      .attack = 0.01,
-                      .release = 0.25,
-                      .decay = 1.5,
-                      .gain = 0.5,
-                      .wave = Wave::Triangle});
+                          .gain = 0.7,
+                          .wave = Wave::Soft});
+        for (int n : {3, 7, 10})
+            add(out, Tone{.from = note(n),
+                          .to = note(n),
+                          .start = 0.27,
+                          .length = 0.6,
+                          .attack = 0.02,
+                          .release = 0.25,
+                          .decay = 1.5,
+                          .vibrato = 0.3,
+                          .gain = 0.45,
+                          .wave = Wave::Soft});
+        for (int i = 0; i < 3; ++i)
+            add(out, Tone{.from = note(std::array{34, 39, 42}[i]),
+                          .to = note(std::array{34, 39, 42}[i]),
+                          .start = 0.45 + 0.08 * i,
+                          .length = 0.15,
+                          .attack = 0.002,
+                          .release = 0.05,
+                          .decay = 12.0,
+                          .gain = 0.25});
         break;
-    case Sound::LossOffBoard: // a falling whistle, and a faraway bump
-        add(out, Tone{.from = 1400.0,
-                      .to = 300.0,
-                      .length = 0.5,
-                      .attack = 0.01,
-                      .release = 0.05,
-                      .vibrato = 0.4});
+    case Sound::LossOffBoard: // a whoosh over the edge, and a faraway bump
+        add(out, Noise{.length = 0.45, .from = 4000.0, .to = 500.0, .attack = 0.1, .decay = 2.0});
         add(out, Noise{.start = 0.5, .length = 0.2, .from = 300.0, .to = 150.0, .decay = 15.0});
         break;
-    case Sound::LossTent: // thud into the canvas, and a sad wobble
-        add(out, Noise{.length = 0.12, .from = 500.0, .to = 200.0, .decay = 25.0});
-        add(out, Tone{.from = 420.0,
-                      .to = 160.0,
-                      .start = 0.08,
-                      .length = 0.45,
-                      .decay = 3.0,
-                      .vibrato = 1.5,
-                      .wave = Wave::Triangle});
+    case Sound::LossTent: // a thud into the canvas, a bounce, and a sad wah-wah
+        add(out, Noise{.length = 0.12, .from = 400.0, .to = 150.0, .decay = 25.0, .gain = 1.5});
+        add(out, Tone{.from = 120.0, .to = 90.0, .length = 0.1, .attack = 0.002, .decay = 25.0});
+        for (int i = 0; i < 2; ++i)
+            add(out, Tone{.from = note(-10 - 3 * i),
+                          .to = note(-10 - 3 * i) * 0.97,
+                          .start = 0.16 + 0.2 * i,
+                          .length = 0.18,
+                          .attack = 0.02,
+                          .release = 0.06,
+                          .decay = 3.0,
+                          .vibrato = 0.4,
+                          .gain = 0.6,
+                          .wave = Wave::Soft});
         break;
-    case Sound::LossEmpty: // a fall into the hole, and a plop
-        add(out, Tone{.from = 700.0, .to = 90.0, .length = 0.45, .release = 0.05, .decay = 1.5});
+    case Sound::LossEmpty: // a tone falling into the hole, and a plop
+        add(out, Tone{.from = 900.0, .to = 90.0, .length = 0.45, .release = 0.05, .decay = 1.5});
         add(out, Tone{.from = 300.0, .to = 900.0, .start = 0.45, .length = 0.06, .decay = 30.0});
         break;
     case Sound::LossClosed: // crash
@@ -270,24 +288,36 @@ Samples compose(Sound s)
                       .decay = 10.0,
                       .wave = Wave::Soft});
         break;
-    case Sound::Pause:    // two notes down
-    case Sound::Resume: { // and up
-        const bool down = s == Sound::Pause;
-        add(out, Tone{.from = note(down ? 7 : 0),
-                      .to = note(down ? 7 : 0),
+    case Sound::Pause: // two soft notes down, held
+        add(out, Tone{.from = note(7),
+                      .to = note(7),
                       .length = 0.11,
                       .release = 0.03,
                       .decay = 6.0,
                       .wave = Wave::Triangle});
-        add(out, Tone{.from = note(down ? 0 : 7),
-                      .to = note(down ? 0 : 7),
+        add(out, Tone{.from = note(0),
+                      .to = note(0),
                       .start = 0.12,
                       .length = 0.16,
                       .release = 0.06,
                       .decay = 6.0,
                       .wave = Wave::Triangle});
         break;
-    }
+    case Sound::Resume: // a quick swoop up and a bright ding: off again
+        add(out, Tone{.from = note(0),
+                      .to = note(12),
+                      .length = 0.07,
+                      .attack = 0.005,
+                      .release = 0.01,
+                      .gain = 0.6});
+        add(out, Tone{.from = note(19),
+                      .to = note(19),
+                      .start = 0.07,
+                      .length = 0.15,
+                      .attack = 0.002,
+                      .release = 0.05,
+                      .decay = 14.0});
+        break;
     case Sound::RoadLonger: // ding
         add(out, Tone{.from = note(27),
                       .to = note(27),
@@ -321,22 +351,18 @@ Samples compose(Sound s)
                       .decay = 5.0,
                       .wave = Wave::Triangle});
         break;
-    case Sound::CursorClick:
-        add(out, Tone{.from = 1500.0,
-                      .to = 1400.0,
-                      .length = 0.02,
-                      .attack = 0.001,
-                      .release = 0.008,
-                      .decay = 100.0});
+    case Sound::CursorClick: // a dry tick of noise, no tone, and its faint echo
+        for (int i = 0; i < 2; ++i)
+            add(out, Noise{.start = 0.03 * i,
+                           .length = 0.015,
+                           .from = 9000.0,
+                           .to = 6000.0,
+                           .attack = 0.0005,
+                           .decay = 250.0,
+                           .gain = i == 0 ? 1.0 : 0.5});
         break;
-    case Sound::CursorBump:
-        add(out, Tone{.from = 110.0,
-                      .to = 80.0,
-                      .length = 0.06,
-                      .attack = 0.002,
-                      .release = 0.02,
-                      .decay = 40.0,
-                      .wave = Wave::Soft});
+    case Sound::CursorBump: // a dull knock of noise on the frame
+        add(out, Noise{.length = 0.05, .from = 250.0, .to = 120.0, .attack = 0.001, .decay = 60.0});
         break;
     case Sound::Unmute:
         add(out, Tone{.from = note(19),

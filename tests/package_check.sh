@@ -285,6 +285,16 @@ dpkg-deb -x "$deb" "$tmp/unpacked"
 packed_game=$tmp/unpacked/usr/games/roadshift
 out=$(nodisplay "$packed_game" --version) || fail "the packed game's --version failed"
 [[ $out == "roadshift $version" ]] || fail "the packed game's --version printed '$out'"
+# The game loads OpenAL by name when its window is up: the name must be one the runtime package
+# ships (libopenal.so.1), not the development package's libopenal.so, which a player lacks.
+openal_names=$(grep -ao 'libopenal\.so[.0-9]*' "$packed_game" | sort -u)
+[[ -n $openal_names ]] || fail "the packed game names no OpenAL library to load"
+openal_files=$(dpkg -L libopenal1 | sed 's|.*/||' | sort -u)
+for name in $openal_names; do
+    grep -qx "$name" <<<"$openal_files" ||
+        fail "the game loads $name, which libopenal1 does not ship (it ships: $openal_files)"
+done
+echo "package: ok OpenAL loaded as $openal_names, shipped by libopenal1"
 # The menu entry names the program as found on the PATH, which holds /usr/games on Debian.
 grep -qx "Exec=roadshift" "$tmp/unpacked/usr/share/applications/$app_id.desktop" ||
     fail "the packed menu entry does not start roadshift"
