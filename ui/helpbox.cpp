@@ -174,7 +174,7 @@ QLabel *textLabel(const QString &text, const QRect &geometry, QWidget *parent)
 }
 
 // Below the pictures and the rules, which keep their places.
-const QRect keysRoom(5, 350, 350, 180);
+const QRect keysRoom(5, 350, 350, 215);
 const QSize helpBoxSize(360, keysRoom.bottom() + 1 + 6 + 25 + 6);
 
 QLabel *heading(const QString &text, const QRect &geometry, QWidget *parent)
