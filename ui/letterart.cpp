@@ -160,10 +160,13 @@ void startPlateWords(QPainter &p, const QString &where, QList<LetterFit> &fits)
         const qreal englishScale =
             height / textPath(english(Lettering::Start), font).boundingRect().height();
         const QRectF along(-span / 2, -width / 2, span, width);
+        // Marks over and under the letters (Vietnamese, Arabic, Devanagari) may reach a little
+        // onto the plate's rim.
+        constexpr qreal markRoom = 1.5;
         LetterFit fit;
         const QPainterPath path =
-            fitWordsAt(line, englishScale, along, font.pixelSize(), &fit, 0, 0, narrowestFor(word),
-                       tallerThan(font, word, english(Lettering::Start)));
+            fitWordsAt(line, englishScale, along, font.pixelSize(), &fit, markRoom, markRoom,
+                       narrowestFor(word), tallerThan(font, word, english(Lettering::Start)));
         p.save();
         p.translate(plate.center());
         p.rotate(-90);
