@@ -106,7 +106,10 @@ def main():
             text = " | ".join(said)
             if not a.quiet:
                 print(f"  {pressed:6.1f} s  {key:8} {w:3d} words -> {clock:6.1f} s  {text}")
-            if reached is None and any(re.search(r"reached", s) for s in said):
+            # W's advice foretells an exit ("...; Exit 4 5 reached!."): only a move's answer,
+            # or W's first sentence (where the road stops now), tells one reached.
+            told = said if key in MOVE_KEYS else said[:1] if key.lower() == "w" else []
+            if reached is None and any("reached" in s for s in told):
                 reached = pressed
             if any(s.startswith("You won") for s in said):
                 result = "won"
