@@ -17,6 +17,8 @@
 #                      was said
 # Each key is followed by what Orca said, one utterance a line, starting with "  said: ".
 # --log FILE keeps Orca's whole debug log there.
+# ORCA_LISTEN_QUIET (tenths of a second, 15 unless set): the silence after which a key's speech
+# counts as said; a shorter one keeps the harness from lagging behind a listener's pace.
 #
 # Everything runs in a private world: Xvfb, a private D-Bus session (dbus-run-session) with its
 # own AT-SPI bus, a speech-dispatcher of its own whose only output module writes each utterance
@@ -131,7 +133,7 @@ EOF
         done
         last=$(spoken_count)
         deadline=$((SECONDS + 5))
-        while ((SECONDS < deadline && quiet < 15)); do
+        while ((SECONDS < deadline && quiet < ${ORCA_LISTEN_QUIET:-15})); do
             sleep 0.1
             count=$(spoken_count)
             if ((count != last)); then
