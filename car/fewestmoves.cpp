@@ -5,6 +5,7 @@
 #include "core/placenames.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
@@ -85,6 +86,52 @@ QString tentElsewhereSentence(qint16 place, qint16 to, Wording w)
     return QCoreApplication::translate("FewestMoves",
                                        "Press the tent at %1: it jumps to the empty place at %2")
         .arg(placeWhere(place), placeWhere(to));
+}
+
+QString planSentence(const QList<PlanMove> &rest)
+{
+    const auto word = [](const char *text) {
+        return QCoreApplication::translate("FewestMoves", text);
+    };
+    QStringList steps;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const PlanMove &m = rest[i];
+        const QString where = placeWhere(m.place, Wording::Terse);
+        switch (m.kind) {
+        case PlanMove::Kind::Turn:
+            if (m.back) {
+                //: terse W's plan: turn the tile at %1 ("2 6") back once, with Shift+R
+                steps << word(QT_TRANSLATE_NOOP("FewestMoves", "%1 back")).arg(where);
+            } else if (i + 1 < rest.size() && rest[i + 1] == m) {
+                //: terse W's plan: turn the tile at %1 ("2 6") twice with R
+                steps << word(QT_TRANSLATE_NOOP("FewestMoves", "%1 twice")).arg(where);
+                ++i;
+            } else {
+                //: terse W's plan: turn the tile at %1 ("2 6") once with R
+                steps << word(QT_TRANSLATE_NOOP("FewestMoves", "%1 once")).arg(where);
+            }
+            break;
+        case PlanMove::Kind::Slide:
+            //: terse W's plan: slide the tile at %1 ("3 4") into the empty place next to it
+            steps << word(QT_TRANSLATE_NOOP("FewestMoves", "slide %1")).arg(where);
+            break;
+        case PlanMove::Kind::TentJump:
+            //: terse W's plan: press the tent at %1 ("3 4"), which jumps to the empty place
+            steps << word(QT_TRANSLATE_NOOP("FewestMoves", "tent %1")).arg(where);
+            break;
+        }
+    }
+    // Seven steps keep W within twenty-five words; a longer plan is told in two parts.
+    constexpr int told = 7;
+    if (steps.size() > told) {
+        steps = steps.mid(0, told - 1);
+        //: terse W's plan, after its first six steps: press W again for the rest
+        steps << word(QT_TRANSLATE_NOOP("FewestMoves", "then W"));
+    }
+    //: terse W: %n the moves a shortest win takes from here, %1 its steps one after the other
+    //: ("1 2 back; 2 2 once; slide 3 4")
+    return counted(QT_TRANSLATE_N_NOOP("FewestMoves", "Win in %n: %1"), int(rest.size()))
+        .arg(steps.join(QCoreApplication::translate("SpokenNames", "; ")));
 }
 
 QString movesToWinSentence(int moves, Wording w)

@@ -16,5 +16,10 @@ QString fewestMovesLine(const Solution &dealt, int used);
 QString turnElsewhereSentence(qint16 place, int turns, const QString &turnBackKey,
                               Wording w = Wording::Full);
 QString tentElsewhereSentence(qint16 place, qint16 to, Wording w = Wording::Full);
+// Terse W on a board along a shortest plan: the whole rest of the plan in one sentence, "Win in
+// 4: 1 2 back; 2 2 once; slide 3 4; tent 5 5", a turn of one tile twice running said once. A
+// plan of more than seven such steps names its first six and ends in "then W".
+QString planSentence(const QList<PlanMove> &rest);
+
 // After W's advice: how many moves the shortest win takes from here.
 QString movesToWinSentence(int moves, Wording w = Wording::Full);

@@ -96,7 +96,7 @@ void MainWindow::movedOnBoard()
     boardsolver->start(roadBoard(), start, entry, carwaits ? qint16(0) : carstate.carblock);
 }
 
-bool MainWindow::speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace)
+qsizetype MainWindow::planStep(const Board &b, qint16 start, Side entry) const
 {
     // Where the board stands along the plan: the last board of the plan's way that it matches.
     Board along = b;
@@ -106,16 +106,22 @@ bool MainWindow::speakPlan(const Board &b, qint16 start, Side entry, const RoadT
         if (sameTiles(along.blocktype, b.blocktype)) at = i;
         applyMove(along, plan[i]);
     }
-    if (at < 0) return false;
+    if (at < 0) return -1;
     // The rest of the plan must still win from where the road starts now (the car may have
     // driven on), and must not slide the tile the car stands on.
     const qint16 car = carwaits ? qint16(0) : carstate.carblock;
     Board after = b;
     for (qsizetype i = at; i < plan.size(); ++i) {
-        if (plan[i].kind != PlanMove::Kind::Turn && plan[i].place == car) return false;
+        if (plan[i].kind != PlanMove::Kind::Turn && plan[i].place == car) return -1;
         applyMove(after, plan[i]);
     }
-    if (traceRoad(after, start, entry).end != RoadEnd::Exit) return false;
+    return traceRoad(after, start, entry).end == RoadEnd::Exit ? at : -1;
+}
+
+bool MainWindow::speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace)
+{
+    const qsizetype at = planStep(b, start, entry);
+    if (at < 0) return false;
 
     // The first move, in W's own words: a turn counted as the presses that make it.
     const PlanMove &first = plan[at];

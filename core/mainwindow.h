@@ -294,6 +294,9 @@ class MainWindow : public QWidget
     void movedOnBoard();
     // W's advice from the plan, when one covers the board as it is; false otherwise.
     bool speakPlan(const Board &b, qint16 start, Side entry, const RoadTrace &trace);
+    // The step of the shortest plan the board `b` stands at, while the rest of the plan still
+    // wins from `start`; -1 off the plan.
+    qsizetype planStep(const Board &b, qint16 start, Side entry) const;
     // The line after a game, under the banner's line, and said.
     void showFewest();
 

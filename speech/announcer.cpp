@@ -62,7 +62,17 @@ namespace {
 QString joined(const QStringList &sentences)
 {
     //: between sentences the game says at the same moment ("The car is off. You lost: ...")
-    return sentences.join(QCoreApplication::translate("Announcer", ". "));
+    const QString stop = QCoreApplication::translate("Announcer", ". ");
+    QString said;
+    for (const QString &sentence : sentences) {
+        if (!said.isEmpty()) {
+            // A sentence that ends in its own mark ("Exit 4 5 reached!") takes no second one.
+            static const QString marks = QStringLiteral(".!?\u3002\uff01\uff1f\u061f\u0964");
+            said += marks.contains(said.back()) ? QStringLiteral(" ") : stop;
+        }
+        said += sentence;
+    }
+    return said;
 }
 
 } // namespace

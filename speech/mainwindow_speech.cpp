@@ -1,6 +1,7 @@
 // The main window's side of what the game says: when to say it, and the keys that ask for it.
 #include "core/mainwindow.h"
 
+#include "car/fewestmoves.h"
 #include "car/roadopening.h"
 #include "core/placenames.h"
 #include "speech/announcer.h"
@@ -102,6 +103,11 @@ void MainWindow::speakTrace()
     roadStart(start, entry);
     const Board b = roadBoard();
     const RoadTrace trace = traceRoad(b, start, entry);
+    // Tersely, on a board along a shortest plan, the whole plan and nothing else: one W a game.
+    if (announcements.terse() && gamestate == QLatin1String("PLAY") && trace.end != RoadEnd::Exit) {
+        if (const qsizetype at = planStep(b, start, entry); at >= 0)
+            return say(planSentence(plan.mid(at)), Weight::Answer);
+    }
     say(traceSentence(trace, b.blocktype[trace.blocked], wording()), Weight::Answer);
     // While the game is on, what one move would open the road where it stops.
     if (gamestate != QLatin1String("PLAY")) return;

@@ -128,6 +128,26 @@ class TestSolverWindow : public QObject
         QCOMPARE(said.value(2), QStringLiteral("A win in 5 moves"));
     }
 
+    // Tersely, W on the plan's way tells the whole plan, and after a move of it, the rest.
+    void terseAdviceTellsThePlan()
+    {
+        MainWindow w;
+        w.announcements.verbosity = Verbosity::Terse;
+        w.restart();
+        QVERIFY(dealtSolved(w));
+        w.announcer->flush();
+        key(w, Qt::Key_W);
+        const QString whole = w.announcer->said();
+        QVERIFY2(whole.startsWith(QLatin1String("Win in 6: 2 2 twice; ")), qPrintable(whole));
+        QCOMPARE(w.announcer->saidInTurn().size(), 1);
+        w.block_MouseDown(10, MouseButton::Right);
+        w.block_MouseDown(10, MouseButton::Right);
+        w.announcer->flush();
+        key(w, Qt::Key_W);
+        QCOMPARE(w.announcer->said(),
+                 QStringLiteral("Win in 4: ") + whole.mid(whole.indexOf(u';') + 2));
+    }
+
     // A win without countdown takes its row in the table of such wins, ranked by moves: said,
     // shown in the about box beside the statistics, and saved in the store's own section.
     void untimedWinIsRanked()

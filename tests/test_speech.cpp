@@ -397,6 +397,20 @@ class TestSpeech : public QObject
         QCOMPARE(rowReading(b, 1, 0).count(u';'), boardColumns - 1);
     }
 
+    // Terse W tells the whole plan: a turn twice running is one step, a long plan comes in two.
+    void planSentences()
+    {
+        const PlanMove once{PlanMove::Kind::Turn, 10, 0, false};
+        const PlanMove back{PlanMove::Kind::Turn, 9, 0, true};
+        const PlanMove slide{PlanMove::Kind::Slide, 20, 12, false};
+        const PlanMove tent{PlanMove::Kind::TentJump, 30, 20, false};
+        QCOMPARE(planSentence({back, once, once, slide, tent}),
+                 QStringLiteral("Win in 5: 2 1 back; 2 2 twice; slide 3 4; tent 4 6"));
+        QCOMPARE(planSentence({once, slide, once, slide, once, slide, once, slide}),
+                 QStringLiteral("Win in 8: 2 2 once; slide 3 4; 2 2 once; slide 3 4; 2 2 once; "
+                                "slide 3 4; then W"));
+    }
+
     // Terse speech keeps within a listener's budget at 180 words a minute, in English and in
     // translation: a cursor step 5 words, a move's answer with the road's news 7, a new game
     // with four exits and the empty place 20, W 25, the countdown's last ten seconds 6.
@@ -488,6 +502,13 @@ class TestSpeech : public QObject
             check(3, 25,
                   joined(joined(w, tentElsewhereSentence(47, 38, t)), movesToWinSentence(12, t)));
         }
+
+        // W with a whole plan: seven steps at most, a longer plan in two parts.
+        const PlanMove back{PlanMove::Kind::Turn, 48, 0, true};
+        const PlanMove slide{PlanMove::Kind::Slide, 47, 48, false};
+        const PlanMove tent{PlanMove::Kind::TentJump, 46, 48, false};
+        check(3, 25, planSentence({back, slide, tent, back, slide, tent, back}));
+        check(3, 25, planSentence({back, slide, tent, back, slide, tent, back, slide, tent}));
 
         // The countdown's last ten seconds, as the terse speech says them.
         check(4, 6, secondsLeftSentence(10) + u' ' + secondsLeftSentence(5));

@@ -116,6 +116,12 @@ class TestSpeechWindow : public QObject
         QVERIFY(w.announcer->voice() != voice); // the next one, in case the first is still read
         QCOMPARE(w.announcer->voice()->accessibleName(),
                  QStringLiteral("Exits: 4; countdown: 20 seconds"));
+        // A sentence that brings its own mark takes no full stop after it.
+        w.announcer->say(QStringLiteral("Exit 4 5 reached!"));
+        w.announcer->say(QStringLiteral("Win in 4"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.announcer->voice()->accessibleName(),
+                 QStringLiteral("Exit 4 5 reached! Win in 4"));
     }
 
     // A focus move right after a sentence went out (F1 just after F2): the screen reader drops
