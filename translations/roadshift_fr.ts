@@ -265,39 +265,41 @@ comme -platform, -style et -reverse, sont transmises à Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Un seul mot : « arrière », comme « Tourne en arrière » (Maj+R).</translatorcomment>
+        <translation>%1 arrière</translation>
     </message>
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Un seul mot par étape : « double » pour deux tours, « tourne » seul pour un tour.</translatorcomment>
+        <translation>%1 double</translation>
     </message>
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tourne %1</translation>
     </message>
     <message>
         <source>slide %1</source>
         <extracomment>terse W&apos;s plan: slide the tile at %1 (&quot;3 4&quot;) into the empty place next to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glisse %1</translation>
     </message>
     <message>
         <source>tent %1</source>
         <extracomment>terse W&apos;s plan: press the tent at %1 (&quot;3 4&quot;), which jumps to the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tente %1</translation>
     </message>
     <message>
         <source>then W</source>
         <extracomment>terse W&apos;s plan, after its first six steps: press W again for the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>puis W</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Victoire en %n : %1</numerusform>
+            <numerusform>Victoire en %n : %1</numerusform>
         </translation>
     </message>
 </context>
