@@ -251,38 +251,40 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geri</translation>
     </message>
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>One word per step: &quot;iki kez&quot; would make it four words, so a double turn is &quot;çift&quot; (double), beside &quot;2 6 döndür&quot; (once) and &quot;2 6 geri&quot; (back).</translatorcomment>
+        <translation>%1 çift</translation>
     </message>
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>One word per step: &quot;bir kez döndür&quot; shortened to &quot;döndür&quot;; a double turn is &quot;çift&quot;, a turn back &quot;geri&quot;.</translatorcomment>
+        <translation>%1 döndür</translation>
     </message>
     <message>
         <source>slide %1</source>
         <extracomment>terse W&apos;s plan: slide the tile at %1 (&quot;3 4&quot;) into the empty place next to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydır</translation>
     </message>
     <message>
         <source>tent %1</source>
         <extracomment>terse W&apos;s plan: press the tent at %1 (&quot;3 4&quot;), which jumps to the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>çadır %1</translation>
     </message>
     <message>
         <source>then W</source>
         <extracomment>terse W&apos;s plan, after its first six steps: press W again for the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sonra W</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hamlede zafer: %1</numerusform>
         </translation>
     </message>
 </context>
