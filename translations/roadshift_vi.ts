@@ -371,17 +371,17 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>CLICK TO PLAY!</source>
         <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
-        <translation>NHẤP ĐỂ CHƠI!</translation>
+        <translation>CHƠI NGAY!</translation>
     </message>
     <message>
         <source>SORRY! YOU LOST!</source>
         <extracomment>lettered in big capitals on the banner when the car has left the road</extracomment>
-        <translation>TIẾC QUÁ! THUA RỒI!</translation>
+        <translation>ÔI! BẠN THUA!</translation>
     </message>
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>CHÚC MỪNG! BẠN THẮNG!</translation>
+        <translation>HOAN HÔ! TUYỆT VỜI!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
