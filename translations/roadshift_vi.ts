@@ -381,7 +381,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>HOAN HÔ! TUYỆT VỜI!</translation>
+        <translation>HOAN HÔ! GIỎI QUÁ!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>

@@ -576,7 +576,9 @@ QList<LetterFit> letterBanner(QPainter &p, int k)
                                     QColor(255, 236, 40),  QColor(170, 255, 110),
                                     QColor(80, 200, 255),  QColor(120, 130, 255),
                                     QColor(220, 120, 255), QColor(255, 110, 200)};
-        dancingWords(p, Lettering::GoodLuck, 0, 0, rainbow, QRectF(14, 4, 452, 27), 2, 1, 60,
+        // A taller line may rise to the cell's top, less its rim, and come down to the second
+        // line's rim.
+        dancingWords(p, Lettering::GoodLuck, 0, 0, rainbow, QRectF(14, 4, 452, 27), 2.2, 1.5, 60,
                      QColor(30, 20, 60), sheetPlace("banner", k, "words"), fits);
         const QPainterPath sub =
             fitted(p, Lettering::LotsOfThem, translated(Lettering::LotsOfThem), bannerFont(30),
