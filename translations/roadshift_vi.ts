@@ -413,7 +413,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translation>TẠM DỪNG</translation>
+        <translation>ĐÃ DỪNG</translation>
     </message>
     <message>
         <source>press P to play on</source>

@@ -621,10 +621,10 @@ QList<LetterFit> letterHelp(QPainter &p, int k)
 
 QList<LetterFit> letterPaused(QPainter &p, int k)
 {
-    // A taller word may reach up to the pause sign's foot and down to the hint's rim; the hint
-    // down towards the panel's edge.
-    constexpr qreal pausedHeadroom = 6.5;
-    constexpr qreal pausedFootroom = 7;
+    // A taller word may rise to a little short of the pause sign's foot and come down to the
+    // hint's rim; the hint down towards the panel's edge.
+    constexpr qreal pausedHeadroom = 3.5;
+    constexpr qreal pausedFootroom = 5;
     constexpr qreal hintFootroom = 6;
     QList<LetterFit> fits;
     if (k != 0) return fits;
