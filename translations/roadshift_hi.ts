@@ -400,7 +400,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
-        <translation>...लक बहुत सारा चाहिए होगा</translation>
+        <translation>...ढेर सारा लगेगा</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
