@@ -386,13 +386,13 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>GOOD LUCK!</source>
         <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
-        <translation>CHÚC MAY MẮN!</translation>
+        <translation>CHÚC THÀNH CÔNG!</translation>
     </message>
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
         <translatorcomment>Joke in spirit: &quot;...you&apos;ll need a lot of it&quot;.</translatorcomment>
-        <translation>...BẠN SẼ CẦN NHIỀU ĐẤY</translation>
+        <translation>...PHẢI CÓ KHÔNG ÍT ĐÂU</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
