@@ -202,44 +202,64 @@ void TestLettering::everyTextFits()
     const auto uninstall =
         qScopeGuard([translator] { QCoreApplication::removeTranslator(translator); });
 
+    // Every fault of the language is told at once, not only its first.
+    QStringList faults;
+    const auto check = [&faults](bool ok, const QString &what) {
+        if (!ok && !faults.contains(what)) faults << what;
+    };
     for (const Sheet &sheet : sheets) {
         const SpriteSheet bare = bareSheet(sheet, ratio);
         for (int k = 0; k < bare.count(); ++k) {
             const Lettered l = letter(bare, sheet, k);
             QList<QPointF> marks;
             changed(l, ratio, &marks);
-            QCOMPARE(marks.isEmpty(), l.fits.isEmpty());
+            check(marks.isEmpty() == l.fits.isEmpty(),
+                  QStringLiteral("%1 %2: words drawn %3, texts fitted %4")
+                      .arg(QLatin1String(sheet.name))
+                      .arg(k)
+                      .arg(!marks.isEmpty())
+                      .arg(l.fits.size()));
             const QRectF cell(QPointF(), QSizeF(l.bare.size()) / ratio);
             for (const LetterFit &fit : l.fits) {
-                QVERIFY2(!fit.text.isEmpty() && fit.readable(), qPrintable(describe(fit)));
-                QVERIFY2(cell.contains(fit.box), qPrintable(describe(fit)));
+                check(!fit.text.isEmpty() && fit.readable(),
+                      QStringLiteral("too small: ") + describe(fit));
+                check(cell.contains(fit.box), QStringLiteral("beyond the cell: ") + describe(fit));
                 // Chinese, Japanese and Korean characters and Arabic words are made smaller,
                 // never squeezed.
                 if (madeSmallerNotNarrowed(fit.text))
-                    QVERIFY2(qFuzzyCompare(fit.narrowed, 1.0), qPrintable(describe(fit)));
+                    check(qFuzzyCompare(fit.narrowed, 1.0),
+                          QStringLiteral("squeezed: ") + describe(fit));
             }
+            // One line per picture for marks astray: the first of them.
+            bool below = false;
+            bool astray = false;
             for (const QPointF &mark : marks) {
-                if (qstrcmp(sheet.name, "banners") == 0)
-                    QVERIFY2(mark.y() < bannerLine,
-                             qPrintable(QStringLiteral("banner %1: a mark at %2,%3 on the line "
-                                                       "below the words; %4")
-                                            .arg(k)
-                                            .arg(mark.x())
-                                            .arg(mark.y())
-                                            .arg(describe(l.fits.value(0)))));
+                if (!below && qstrcmp(sheet.name, "banners") == 0 && mark.y() >= bannerLine) {
+                    below = true;
+                    check(false, QStringLiteral("banner %1: a mark at %2,%3 on the line below "
+                                                "the words; %4")
+                                     .arg(k)
+                                     .arg(mark.x())
+                                     .arg(mark.y())
+                                     .arg(describe(l.fits.value(0))));
+                }
                 const bool inside = std::any_of(l.fits.begin(), l.fits.end(), [&](const auto &f) {
                     return f.box.adjusted(-reach, -reach, reach, reach).contains(mark);
                 });
-                QVERIFY2(inside, qPrintable(QStringLiteral("%1 %2: a mark at %3,%4 outside "
-                                                           "every text's room; %5")
-                                                .arg(QLatin1String(sheet.name))
-                                                .arg(k)
-                                                .arg(mark.x())
-                                                .arg(mark.y())
-                                                .arg(describe(l.fits.value(0)))));
+                if (!astray && !inside) {
+                    astray = true;
+                    check(false, QStringLiteral("%1 %2: a mark at %3,%4 outside every text's "
+                                                "room; %5")
+                                     .arg(QLatin1String(sheet.name))
+                                     .arg(k)
+                                     .arg(mark.x())
+                                     .arg(mark.y())
+                                     .arg(describe(l.fits.value(0))));
+                }
             }
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
 }
 
 void TestLettering::englishWordsInPlace_data()

@@ -465,7 +465,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>GOOD LUCK!</source>
         <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
         <translatorcomment>&quot;حظًا سعيدًا&quot; (good luck); the small line under it, &quot;...and you will need lots of it&quot;, refers to the luck.</translatorcomment>
-        <translation>حظًا سعيدًا!</translation>
+        <translation>بالتوفيق!</translation>
     </message>
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
@@ -491,7 +491,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translation>إيقاف مؤقت</translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>press P to play on</source>

@@ -404,7 +404,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
         <source>Pts</source>
         <extracomment>lettered after the score&apos;s big digits: a short form of &quot;points&quot;, at most 3 letters</extracomment>
         <translatorcomment>Persian has no short form of &quot;امتیاز&quot; (points); the joined word is not much wider than &quot;Pts&quot;.</translatorcomment>
-        <translation>امتیاز</translation>
+        <translation>پوان</translation>
     </message>
     <message>
         <source>CLICK TO PLAY!</source>

@@ -429,18 +429,18 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>शाबाश! जीत तुम्हारी!</translation>
+        <translation>शाबाश! कमाल!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
         <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
         <translatorcomment>&quot;बेस्ट ऑफ़ लक!&quot; is what Indians wish before a game; the small line under it jokes &quot;...you will need a lot of luck&quot;.</translatorcomment>
-        <translation>बेस्ट ऑफ़ लक!</translation>
+        <translation>ऑल द बेस्ट!</translation>
     </message>
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
-        <translation>...लक बहुत सारा चाहिए होगा</translation>
+        <translation>...ढेर सारा लगेगा</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>

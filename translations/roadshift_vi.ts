@@ -410,28 +410,28 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>CLICK TO PLAY!</source>
         <extracomment>lettered in big capitals on the banner under the board before a game</extracomment>
-        <translation>NHẤP ĐỂ CHƠI!</translation>
+        <translation>CHƠI NGAY!</translation>
     </message>
     <message>
         <source>SORRY! YOU LOST!</source>
         <extracomment>lettered in big capitals on the banner when the car has left the road</extracomment>
-        <translation>TIẾC QUÁ! THUA RỒI!</translation>
+        <translation>ÔI! BẠN THUA!</translation>
     </message>
     <message>
         <source>CONGRATS! YOU WON!</source>
         <extracomment>lettered in big dancing capitals on the banner when the car has reached an exit</extracomment>
-        <translation>CHÚC MỪNG! BẠN THẮNG!</translation>
+        <translation>HOAN HÔ! GIỎI QUÁ!</translation>
     </message>
     <message>
         <source>GOOD LUCK!</source>
         <extracomment>lettered in big rainbow capitals on the banner while a game runs</extracomment>
-        <translation>CHÚC MAY MẮN!</translation>
+        <translation>CHÚC THÀNH CÔNG!</translation>
     </message>
     <message>
         <source>...YOU NEED LOTS OF &apos;EM</source>
         <extracomment>the small line under &quot;GOOD LUCK!&quot;: a friendly joke, you will need lots of luck; translate in spirit, in capitals, short</extracomment>
         <translatorcomment>Joke in spirit: &quot;...you&apos;ll need a lot of it&quot;.</translatorcomment>
-        <translation>...BẠN SẼ CẦN NHIỀU ĐẤY</translation>
+        <translation>...PHẢI CÓ KHÔNG ÍT ĐÂU</translation>
     </message>
     <message>
         <source>Left-Click on the tile to move it from point A to point B</source>
@@ -452,7 +452,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>PAUSED</source>
         <extracomment>lettered in big capitals on the cover over the board while the game is paused</extracomment>
-        <translation>TẠM DỪNG</translation>
+        <translation>ĐÃ DỪNG</translation>
     </message>
     <message>
         <source>press P to play on</source>

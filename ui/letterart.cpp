@@ -180,9 +180,10 @@ void startPlateWords(QPainter &p, const QString &where, QList<LetterFit> &fits)
 // ---------------------------------------------------------------- banners
 
 // Banner words (outline and shadow included) stay above y = 50 and clear of the frame; a line
-// with accents may take a little more of the height than the English.
+// with marks over its capitals or a taller script may take the height up to the cell's top (less
+// its rim) and a little below the English.
 const QRectF wordsBox(40, 5, 400, 38);
-constexpr qreal wordsHeadroom = 1;
+constexpr qreal wordsHeadroom = 2.5;
 constexpr qreal wordsFootroom = 2;
 
 void bannerWords(QPainter &p, Lettering which, const QBrush &fill, const QColor &rim, int k,
@@ -273,10 +274,14 @@ void dancingWords(QPainter &p, Lettering which, qreal tilt, qreal bob, const QLi
     for (const DancingPart &part : dancingParts(text, font)) {
         QPainterPath glyph;
         glyph.addText(part.x, 0, font, part.text);
-        const QPointF c = glyph.boundingRect().center();
+        const QRectF g = glyph.boundingRect();
+        const QPointF c = g.center();
+        // A whole word (Arabic, Devanagari) turned as far as a letter would swing its ends far
+        // above and below the line: it turns only as far as its ends rise as a letter's would.
+        const qreal turned = g.width() > g.height() ? tilt * g.height() / g.width() : tilt;
         QTransform turn;
         turn.translate(c.x(), c.y() + ((coloured % 2) ? bob : -bob));
-        turn.rotate(tilt);
+        turn.rotate(turned);
         turn.translate(-c.x(), -c.y());
         glyph = place.map(turn.map(glyph));
         room = room.united(glyph.boundingRect());
@@ -571,7 +576,9 @@ QList<LetterFit> letterBanner(QPainter &p, int k)
                                     QColor(255, 236, 40),  QColor(170, 255, 110),
                                     QColor(80, 200, 255),  QColor(120, 130, 255),
                                     QColor(220, 120, 255), QColor(255, 110, 200)};
-        dancingWords(p, Lettering::GoodLuck, 0, 0, rainbow, QRectF(14, 4, 452, 27), 0, 1, 60,
+        // A taller line may rise to the cell's top, less its rim, and come down to the second
+        // line's rim.
+        dancingWords(p, Lettering::GoodLuck, 0, 0, rainbow, QRectF(14, 4, 452, 27), 2.2, 1.5, 60,
                      QColor(30, 20, 60), sheetPlace("banner", k, "words"), fits);
         const QPainterPath sub =
             fitted(p, Lettering::LotsOfThem, translated(Lettering::LotsOfThem), bannerFont(30),
@@ -614,6 +621,11 @@ QList<LetterFit> letterHelp(QPainter &p, int k)
 
 QList<LetterFit> letterPaused(QPainter &p, int k)
 {
+    // A taller word may rise to a little short of the pause sign's foot and come down to the
+    // hint's rim; the hint down towards the panel's edge.
+    constexpr qreal pausedHeadroom = 3.5;
+    constexpr qreal pausedFootroom = 5;
+    constexpr qreal hintFootroom = 6;
     QList<LetterFit> fits;
     if (k != 0) return fits;
     p.save();
@@ -624,12 +636,13 @@ QList<LetterFit> letterPaused(QPainter &p, int k)
     gold.setColorAt(1, QColor(255, 170, 0));
     const QPainterPath word =
         fitted(p, Lettering::Paused, translated(Lettering::Paused), bannerFont(60),
-               QRectF(100, 166, 280, 58), sheetPlace("paused", k, "word"), fits);
+               QRectF(100, 166, 280, 58), sheetPlace("paused", k, "word"), fits, pausedHeadroom,
+               pausedFootroom);
     outlinedPath(p, word, gold, QColor(60, 30, 0), 5, 2.5);
     const QPainterPath hint =
         fitted(p, Lettering::PressToGoOn, translated(Lettering::PressToGoOn),
                artFont(QStringLiteral("Comic Neue"), 24), QRectF(120, 236, 240, 26),
-               sheetPlace("paused", k, "hint"), fits);
+               sheetPlace("paused", k, "hint"), fits, 0, hintFootroom);
     outlinedPath(p, hint, laneWhite, outlineDark, 2.5);
     p.restore();
     return fits;
