@@ -267,40 +267,42 @@ takie jak -platform, -style i -reverse, są przekazywane do Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&quot;z powrotem&quot; would take two words: &quot;wstecz&quot; is one</translatorcomment>
+        <translation>%1 wstecz</translation>
     </message>
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&quot;dwa razy&quot; would take two words: &quot;dwukrotnie&quot; is one</translatorcomment>
+        <translation>%1 dwukrotnie</translation>
     </message>
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 raz</translation>
     </message>
     <message>
         <source>slide %1</source>
         <extracomment>terse W&apos;s plan: slide the tile at %1 (&quot;3 4&quot;) into the empty place next to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wsuń %1</translation>
     </message>
     <message>
         <source>tent %1</source>
         <extracomment>terse W&apos;s plan: press the tent at %1 (&quot;3 4&quot;), which jumps to the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namiot %1</translation>
     </message>
     <message>
         <source>then W</source>
         <extracomment>terse W&apos;s plan, after its first six steps: press W again for the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>potem W</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wygrana w %n: %1</numerusform>
+            <numerusform>Wygrana w %n: %1</numerusform>
+            <numerusform>Wygrana w %n: %1</numerusform>
         </translation>
     </message>
 </context>

@@ -267,40 +267,42 @@ cum ar fi -platform, -style și -reverse, sunt transmise lui Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 înapoi</translation>
     </message>
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>„de două ori” would take three words: „dublu” is one</translatorcomment>
+        <translation>%1 dublu</translation>
     </message>
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>„o dată” would take two words; the bare verb means one turn</translatorcomment>
+        <translation>rotește %1</translation>
     </message>
     <message>
         <source>slide %1</source>
         <extracomment>terse W&apos;s plan: slide the tile at %1 (&quot;3 4&quot;) into the empty place next to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>glisează %1</translation>
     </message>
     <message>
         <source>tent %1</source>
         <extracomment>terse W&apos;s plan: press the tent at %1 (&quot;3 4&quot;), which jumps to the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cortul %1</translation>
     </message>
     <message>
         <source>then W</source>
         <extracomment>terse W&apos;s plan, after its first six steps: press W again for the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>apoi W</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Câștigi din %n: %1</numerusform>
+            <numerusform>Câștigi din %n: %1</numerusform>
+            <numerusform>Câștigi din %n: %1</numerusform>
         </translation>
     </message>
 </context>

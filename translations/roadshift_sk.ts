@@ -267,40 +267,40 @@ napríklad -platform, -style a -reverse, sa odovzdajú Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 späť</translation>
     </message>
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dvakrát</translation>
     </message>
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 raz</translation>
     </message>
     <message>
         <source>slide %1</source>
         <extracomment>terse W&apos;s plan: slide the tile at %1 (&quot;3 4&quot;) into the empty place next to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prisuň %1</translation>
     </message>
     <message>
         <source>tent %1</source>
         <extracomment>terse W&apos;s plan: press the tent at %1 (&quot;3 4&quot;), which jumps to the empty place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stan %1</translation>
     </message>
     <message>
         <source>then W</source>
         <extracomment>terse W&apos;s plan, after its first six steps: press W again for the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>potom W</translation>
     </message>
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Výhra za %n: %1</numerusform>
+            <numerusform>Výhra za %n: %1</numerusform>
+            <numerusform>Výhra za %n: %1</numerusform>
         </translation>
     </message>
 </context>
