@@ -298,8 +298,8 @@ comme -platform, -style et -reverse, sont transmises à Qt.
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
         <translation>
-            <numerusform>Victoire en %n : %1</numerusform>
-            <numerusform>Victoire en %n : %1</numerusform>
+            <numerusform>Victoire en %n&#xa0;: %1</numerusform>
+            <numerusform>Victoire en %n&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>

@@ -273,7 +273,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>%1 once</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) once with R</extracomment>
-        <translatorcomment>מילה אחת לכל צעד: "פעם אחת" הן שתי מילים, לכן סיבוב אחד הוא פשוט "סובבו".</translatorcomment>
+        <translatorcomment>מילה אחת לכל צעד: &quot;פעם אחת&quot; הן שתי מילים, לכן סיבוב אחד הוא פשוט &quot;סובבו&quot;.</translatorcomment>
         <translation>סובבו %1</translation>
     </message>
     <message>

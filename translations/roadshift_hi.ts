@@ -265,7 +265,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message>
         <source>%1 twice</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) twice with R</extracomment>
-        <translatorcomment>हर कदम में एक ही शब्द: दो बार घुमाने के लिए "दोहरा".</translatorcomment>
+        <translatorcomment>हर कदम में एक ही शब्द: दो बार घुमाने के लिए &quot;दोहरा&quot;.</translatorcomment>
         <translation>%1 दोहरा</translation>
     </message>
     <message>
@@ -291,7 +291,7 @@ such as -platform, -style and -reverse, are passed on to Qt.
     <message numerus="yes">
         <source>Win in %n: %1</source>
         <extracomment>terse W: %n the moves a shortest win takes from here, %1 its steps one after the other (&quot;1 2 back; 2 2 once; slide 3 4&quot;)</extracomment>
-        <translatorcomment>"%n चाल में जीत" चार शब्द हैं; यहाँ तीन ही आते हैं, इसलिए "%n में जीत".</translatorcomment>
+        <translatorcomment>&quot;%n चाल में जीत&quot; चार शब्द हैं; यहाँ तीन ही आते हैं, इसलिए &quot;%n में जीत&quot;.</translatorcomment>
         <translation>
             <numerusform>%n में जीत: %1</numerusform>
             <numerusform>%n में जीत: %1</numerusform>

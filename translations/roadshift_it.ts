@@ -261,7 +261,7 @@ come -platform, -style e -reverse, vengono passate a Qt.
     <message>
         <source>%1 back</source>
         <extracomment>terse W&apos;s plan: turn the tile at %1 (&quot;2 6&quot;) back once, with Shift+R</extracomment>
-        <translatorcomment>Una sola parola: «indietro», come «Gira all'indietro» (Maiusc+R).</translatorcomment>
+        <translatorcomment>Una sola parola: «indietro», come «Gira all&apos;indietro» (Maiusc+R).</translatorcomment>
         <translation>%1 indietro</translation>
     </message>
     <message>
