@@ -207,9 +207,8 @@ class SoundDevice : public QObject
         al.alSourcef(voice, AL_GAIN, 1.0F);
         keepBelowFullScale();
         al.alSourcePlay(voice);
-        const auto length = static_cast<qint64>(
-            1000.0 * static_cast<double>(samples.size()) /
-            soundRate / std::max(0.25F, cue.pitch));
+        const auto length = static_cast<qint64>(1000.0 * static_cast<double>(samples.size()) /
+                                                soundRate / std::max(0.25F, cue.pitch));
         keepOpenFor(length + quietMs);
     }
 
@@ -412,7 +411,6 @@ void SoundPlayer::play(const Cue &cue)
 void SoundPlayer::setMuted(bool muted)
 {
     m_muted = muted;
-    if (m_muted && m_device)
-        QMetaObject::invokeMethod(m_device, [d = m_device] { d->close(); });
+    if (m_muted && m_device) QMetaObject::invokeMethod(m_device, [d = m_device] { d->close(); });
     if (!m_muted && m_started) startDevice();
 }

@@ -175,8 +175,8 @@ class TestSound : public QObject
         const QList<Sound> all = allSounds();
         for (int i = 0; i < all.size(); ++i)
             for (int j = i + 1; j < all.size(); ++j) {
-                const bool alike = heardAlike.contains({all[i], all[j]}) ||
-                                   heardAlike.contains({all[j], all[i]});
+                const bool alike =
+                    heardAlike.contains({all[i], all[j]}) || heardAlike.contains({all[j], all[i]});
                 row(all[i], all[j], alike ? 9.0 : 5.0);
             }
     }
@@ -259,7 +259,8 @@ class TestSound : public QObject
         QTest::addColumn<int>("heard");
         QTest::addColumn<int>("sounding");
         QTest::addColumn<bool>("cut");
-        for (Sound loss : {Sound::LossOffBoard, Sound::LossTent, Sound::LossEmpty, Sound::LossClosed})
+        for (Sound loss :
+             {Sound::LossOffBoard, Sound::LossTent, Sound::LossEmpty, Sound::LossClosed})
             for (Sound s : allSounds())
                 QTest::addRow("%d over %d", int(loss), int(s))
                     << int(loss) << int(s) << (s == Sound::Departure || s == Sound::CarStep);

@@ -433,8 +433,9 @@ void TestSoundWindow::everyEventHeard()
     // The first board's winning road, the countdown's last seconds, and the drive by ear.
     event("new game", [&] { w->restart(); });
     w->Timercarin->stop(); // the countdown is ticked by hand
-    // While it plays, the desktop sees the stream under the game's name and icon, from a client that plays a
-    // game. (OpenAL Soft 1.19 clears the role on its stream itself; the client keeps it.)
+    // While it plays, the desktop sees the stream under the game's name and icon, from a client
+    // that plays a game. (OpenAL Soft 1.19 clears the role on its stream itself; the client keeps
+    // it.)
     auto listed = [](const char *what) {
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QLatin1String(what)});
@@ -647,8 +648,9 @@ void TestSoundWindow::loudTogether()
     const double departure = rec.level(alone + 450, 120).first;
     const double after = rec.level(lost + 450, 120).first;
     const double loss = rec.loudest(lost, 300);
-    qDebug("departure alone %.1f dBFS; after a loss in the first tile %.1f dBFS; the loss %.1f dBFS",
-           departure, after, loss);
+    qDebug(
+        "departure alone %.1f dBFS; after a loss in the first tile %.1f dBFS; the loss %.1f dBFS",
+        departure, after, loss);
     QVERIFY2(loss > -30.0, qPrintable(QString::number(loss)));
     QVERIFY2(after < departure - 15.0,
              qPrintable(QStringLiteral("%1 against %2 dBFS").arg(after).arg(departure)));
