@@ -127,7 +127,7 @@ sed -n '/^--- key b /,/^--- key g /p' "$out" | grep -qE "^  said: .*$stop" ||
     fail "B did not land where W said the road stops ($stop)"
 
 # Terse speech: the new game, a jump's one reading, a turn, W and a refused row, each short.
-terse=$(section terse terse-end)
+terse=$(section end terse-end)
 expect_after v 'Speech terse'
 # Orca reads the new game's three sentences one after the other.
 grep -qE 'New game, untimed\.' <<<"$terse" && grep -qE 'Exits: [1-6] [1-8](; [1-6] [1-8])*\.' <<<"$terse" ||
@@ -137,7 +137,9 @@ sed -n '/^--- mark:terse$/,/^--- mark:terse-end$/p' "$out" |
     awk '/^--- keys:2,3/ { getline; print; exit }' | grep -qE '^  said: 2 3: ' ||
     fail "2 then 3 did not read row 2, column 3 tersely"
 grep -qE '^  said: No row 9: rows 1 to 6' <<<"$terse" || fail "a lone 9 was not refused"
-grep -qE '^  said: [0-9]+ tiles?, ' <<<"$terse" || fail "W did not answer tersely"
+# W tells the whole shortest plan, or off a plan where the road stops.
+grep -qE '^  said: (Win in [0-9]+: [1-6] [1-8] |[0-9]+ tiles?, )' <<<"$terse" ||
+    fail "W did not answer tersely"
 longest=$(grep -E '^  said: ' <<<"$terse" | sed 's/^  said: //' |
     awk '!/^(New game|Speech)/ { if (NF > n) { n = NF; l = $0 } } END { print n " words: " l }')
 echo "e2e_speech: the longest terse sentence after a key: $longest"
