@@ -63,8 +63,8 @@ class TestUntimed : public QObject
         QCOMPARE(untimedRowText(2, t[1]), QStringLiteral("2. no name: 8 moves"));
     }
 
-    // A store written before the table existed, or by the original game, has none: the table is
-    // empty and the spec's keys are read as before. A save without such wins adds no section.
+    // A store written before the table existed has none: the table is empty and the top ten's
+    // and the counters' keys are read as before. A save without such wins adds no section.
     void storeWithoutIt()
     {
         const QString path = freshStore();
