@@ -23,13 +23,9 @@ void MainWindow::buildSolver()
     dealtsolver = new SolverRun(this);
     boardsolver = new SolverRun(this);
     connect(dealtsolver, &SolverRun::finished, this,
-            [this](const Solution &s, const Board &b, qint16 start, Side entry) {
-                solved(s, b, start, entry, true);
-            });
+            [this](const Solution &s, const Board &b) { solved(s, b, true); });
     connect(boardsolver, &SolverRun::finished, this,
-            [this](const Solution &s, const Board &b, qint16 start, Side entry) {
-                solved(s, b, start, entry, false);
-            });
+            [this](const Solution &s, const Board &b) { solved(s, b, false); });
 
     // Beneath the banner's line, which then keeps to the upper half of its box.
     labelfewest = new QLabel(this);
@@ -55,7 +51,7 @@ void MainWindow::solveDealt()
     dealtsolver->start(roadBoard(), 1, Side::Left, 0);
 }
 
-void MainWindow::solved(const Solution &s, const Board &solvedBoard, qint16, Side, bool dealt)
+void MainWindow::solved(const Solution &s, const Board &solvedBoard, bool dealt)
 {
     if (dealt) {
         dealtway = s;

@@ -289,7 +289,7 @@ class MainWindow : public QWidget
     // starts, the board as it is after a move the known plan does not make, both off this thread.
     void buildSolver();
     void solveDealt();
-    void solved(const Solution &s, const Board &solvedBoard, qint16 start, Side entry, bool dealt);
+    void solved(const Solution &s, const Board &solvedBoard, bool dealt);
     // A move was made on the board: counted, and the plan for W checked.
     void movedOnBoard();
     // W's advice from the plan, when one covers the board as it is; false otherwise.

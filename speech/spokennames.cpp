@@ -399,11 +399,6 @@ QString refusalSentence(Refusal why, qint16 type, Wording w)
         //: terse speech: the tile under the cursor cannot slide, as it is not beside the empty
         //: place
         return say(QT_TRANSLATE_NOOP("SpokenNames", "Not beside the empty place"));
-    return refusalSentence(why, type);
-}
-
-QString refusalSentence(Refusal why, qint16 type)
-{
     switch (why) {
     case Refusal::NotNextToEmpty:
         return say(QT_TRANSLATE_NOOP("SpokenNames", "Cannot slide: not next to the empty place"));

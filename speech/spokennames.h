@@ -51,8 +51,7 @@ QString tentJumpSentence(qint16 from, qint16 to, Wording w = Wording::Full);
 // Why a press on a place did nothing.
 enum class Refusal { NotNextToEmpty, CarHere, EmptyPlace, NoGame, CannotTurn };
 // `type` is the tile that would not turn (for CannotTurn).
-QString refusalSentence(Refusal why, qint16 type = 0);
-QString refusalSentence(Refusal why, qint16 type, Wording w);
+QString refusalSentence(Refusal why, qint16 type = 0, Wording w = Wording::Full);
 
 // A new game: how long the countdown runs, its exits one a sentence in the order given, and the
 // empty place.
